@@ -1,0 +1,27 @@
+#include "chess/search/OBookMem.h"
+
+#include "chess/search/OBookTables.h"
+
+namespace Search {
+
+OBookMem::OBookMem() : OBookMem(ob_idx, ob_moves) {}
+
+OBookMem::OBookMem(std::span<const std::int32_t> index, std::span<const std::int16_t> moves)
+    : _index(index), _moves(moves)
+{}
+
+std::int16_t OBookMem::OBookGet(std::int32_t hashKey)
+{
+    std::int32_t hash = 0;
+    std::size_t firstMove = 0;
+    for (std::size_t pair = 0; pair < _index.size() && hash < hashKey; pair += 2) {
+        hash += _index[pair];
+        const auto count = static_cast<std::size_t>(_index[pair + 1]);
+        if (hash == hashKey)
+            return _random.Pick(_moves.subspan(firstMove, count));
+        firstMove += count;
+    }
+    return 0;
+}
+
+} // namespace Search
