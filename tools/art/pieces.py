@@ -268,8 +268,7 @@ def token(figure, finish):
         circle(50, 52, 43, fill=finish.shade, stroke=finish.outline, stroke_width=2.5),
         circle(50, 48.5, 43, fill=BALL, stroke=finish.outline, stroke_width=2.5),
         circle(50, 48.5, 38.5, fill="none", stroke=finish.carving, stroke_width=1, stroke_opacity=0.35),
-        placed(16, 13, 0.68, group(*figure.parts, stroke=finish.carving, stroke_width=8)),
-        placed(16, 13, 0.68, silhouette(figure, finish.body, finish.carving)),
+        placed(14, 11.5, 0.72, silhouette(figure, finish.carving, finish.body)),
     )
 
 
