@@ -32,4 +32,10 @@ struct Square
     constexpr bool operator==(const Square&) const = default;
 };
 
+/// Whether a pawn that made this move has advanced two squares from its first rank.
+constexpr bool IsDoubleStep(Square from, Square to)
+{
+    return from.File == to.File && ((from.Rank == 2 && to.Rank == 4) || (from.Rank == 7 && to.Rank == 5));
+}
+
 } // namespace Rules
