@@ -91,7 +91,7 @@ public:
     /// Turns each web link into an HTML anchor.
     static std::string c0_ReplUrl(std::string_view str);
 
-    /// Replaces until no occurrence is left. Replacements that would bring the text back for ever are made once.
+    /// Replaces until no occurrence is left; only once over when the replacement contains the text sought.
     static std::string c0_ReplaceAll(std::string Source, std::string_view stringToFind,
                                      std::string_view stringToReplace);
 
