@@ -133,7 +133,7 @@ def plinth(reach):
 
 
 MODERN = {
-    "pawn": Figure([turned("M0 38L3 38L17 80"), circle(50, 37, 14), plinth(22)]),
+    "pawn": Figure([turned("M0 38L3 38L17 80"), circle(50, 34, 13), rect(35, 46, 30, 7, 2), plinth(22)]),
     "rook": Figure([turned("M0 19L5 19L5 29L13 29L13 19L23 19L23 38L15 45L18 80"), plinth(27)], cuts="M42 45H58"),
     "knight": Figure(
         [path("M29 80L50 46L38 48L27 56L16 45L37 21L38 10L50 19C70 22 78 44 73 80Z"), plinth(27)],
