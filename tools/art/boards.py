@@ -87,8 +87,13 @@ def board(name, light, dark, texture, stray):
         for column in range(8):
             is_dark = (row + column) % 2 == 1
             colour = mix(dark if is_dark else light, dice.choice((WHITE, "#4a2408")), dice.uniform(0, stray))
-            squares.append(group(rect(0, 0, SQUARE, SQUARE, fill=colour), *texture(dice, colour, is_dark),
-                                 transform=f"translate({column * SQUARE} {row * SQUARE})"))
+            squares.append(
+                group(
+                    rect(0, 0, SQUARE, SQUARE, fill=colour),
+                    *texture(dice, colour, is_dark),
+                    transform=f"translate({column * SQUARE} {row * SQUARE})",
+                )
+            )
 
     # The ground keeps the seams opaque where a square is not a whole number of pixels.
     return rect(0, 0, 8 * SQUARE, 8 * SQUARE, fill=mix(light, dark, 0.5)), *squares

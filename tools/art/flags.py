@@ -31,7 +31,9 @@ def union():
         field("#1b3480"),
         path("M0 0H10L90 53V60H80L0 7Z", fill=WHITE),
         path("M90 0H80L0 53V60H10L90 7Z", fill=WHITE),
-        path("M0 0L45 30H38L0 4.7ZM90 0L45 30V25.3L83 0ZM90 60L45 30H52L90 55.3ZM0 60L45 30V34.7L7 60Z", fill="#cf1b34"),
+        path(
+            "M0 0L45 30H38L0 4.7ZM90 0L45 30V25.3L83 0ZM90 60L45 30H52L90 55.3ZM0 60L45 30V34.7L7 60Z", fill="#cf1b34"
+        ),
         path("M35 0H55V20H90V40H55V60H35V40H0V20H35Z", fill=WHITE),
         path("M39 0H51V24H90V36H51V60H39V36H0V24H39Z", fill="#cf1b34"),
     )
@@ -49,7 +51,9 @@ def canada():
 
 
 def quebec():
-    lily = mirrored("M0 -9C3.5 -5 3 -2 1.3 1C3 -4 8 -3 7 1.5C6 3 4 0 2.5 2.5L3.5 2.5L3.5 4L1.8 4L3.5 7L1.3 6L0 9", axis=0)
+    lily = mirrored(
+        "M0 -9C3.5 -5 3 -2 1.3 1C3 -4 8 -3 7 1.5C6 3 4 0 2.5 2.5L3.5 2.5L3.5 4L1.8 4L3.5 7L1.3 6L0 9", axis=0
+    )
     lilies = (placed(x, y, 1, path(lily)) for x in (20, 70) for y in (12.5, 47.5))
     return field("#1650b0") + group(rect(40, 0, 10, HEIGHT), rect(0, 25, WIDTH, 10), *lilies, fill=WHITE)
 
@@ -78,8 +82,14 @@ def mexico():
 def portugal():
     return group(
         columns(*["#0b6b38"] * 2, *["#dd2a24"] * 3),
-        group(circle(36, 30, 12.5), ellipse(36, 30, 12.5, 5), ellipse(36, 30, 5, 12.5), fill="none", stroke="#fcd630",
-              stroke_width=2.2),
+        group(
+            circle(36, 30, 12.5),
+            ellipse(36, 30, 12.5, 5),
+            ellipse(36, 30, 5, 12.5),
+            fill="none",
+            stroke="#fcd630",
+            stroke_width=2.2,
+        ),
         path("M29 22H43V32A7 7 0 0 1 29 32Z", fill="#dd2a24", stroke=WHITE, stroke_width=0.8),
         path("M32 25H40V32A4 4 0 0 1 32 32Z", fill=WHITE),
         line("M36 27V33M34 30H38", "#1b3480", 1.5),
@@ -99,8 +109,12 @@ def brazil():
 
 def turkey():
     red = "#e01a27"
-    return group(field(red), circle(32, 30, 15, fill=WHITE), circle(35.8, 30, 12, fill=red),
-                 path(star(51, 30, 7.5, turn=-90), fill=WHITE))
+    return group(
+        field(red),
+        circle(32, 30, 15, fill=WHITE),
+        circle(35.8, 30, 12, fill=red),
+        path(star(51, 30, 7.5, turn=-90), fill=WHITE),
+    )
 
 
 def kazakhstan():
@@ -118,21 +132,30 @@ def china():
 
 def taiwan():
     blue = "#1a2c94"
-    return group(field("#e5222a"), rect(0, 0, 45, 30, fill=blue), path(star(22.5, 15, 11.3, 12, 0.52), fill=WHITE),
-                 circle(22.5, 15, 6, fill=WHITE, stroke=blue, stroke_width=0.9))
+    return group(
+        field("#e5222a"),
+        rect(0, 0, 45, 30, fill=blue),
+        path(star(22.5, 15, 11.3, 12, 0.52), fill=WHITE),
+        circle(22.5, 15, 6, fill=WHITE, stroke=blue, stroke_width=0.9),
+    )
 
 
 def korea():
     def trigram(bearing, bars):
-        shapes = (f"M-7.5 {y}h15v2.5h-15Z" if whole else f"M-7.5 {y}h6.8v2.5h-6.8ZM0.7 {y}h6.8v2.5h-6.8Z"
-                  for y, whole in zip((-5, -1.25, 2.5), bars))
+        shapes = (
+            f"M-7.5 {y}h15v2.5h-15Z" if whole else f"M-7.5 {y}h6.8v2.5h-6.8ZM0.7 {y}h6.8v2.5h-6.8Z"
+            for y, whole in zip((-5, -1.25, 2.5), bars)
+        )
         return placed(*polar(45, 30, 27, bearing), 1, path("".join(shapes), fill=BLACK), turn=bearing)
 
     swirl = path("M-15 0A7.5 7.5 0 0 0 0 0A7.5 7.5 0 0 1 15 0A15 15 0 0 1-15 0Z", fill="#11479f")
     return group(
         field(WHITE),
         placed(45, 30, 1, circle(0, 0, 15, fill="#cd2e3a"), swirl, turn=34),
-        trigram(-56, (1, 1, 1)), trigram(56, (0, 1, 0)), trigram(124, (0, 0, 0)), trigram(236, (1, 0, 1)),
+        trigram(-56, (1, 1, 1)),
+        trigram(56, (0, 1, 0)),
+        trigram(124, (0, 0, 0)),
+        trigram(236, (1, 0, 1)),
     )
 
 

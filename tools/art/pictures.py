@@ -3,8 +3,32 @@
 
 import pieces
 from svg import (
-    BLACK, BLUE, GOLD, GREEN, GROUND, IVORY, ORANGE, RAISED, RED, WHITE, WOOD,
-    circle, ellipse, group, line, linear, mirrored, mix, path, placed, polar, polyline, radial, rect, save, star,
+    BLACK,
+    BLUE,
+    GOLD,
+    GREEN,
+    GROUND,
+    IVORY,
+    ORANGE,
+    RAISED,
+    RED,
+    WHITE,
+    WOOD,
+    circle,
+    ellipse,
+    group,
+    line,
+    linear,
+    mirrored,
+    mix,
+    path,
+    placed,
+    polar,
+    polyline,
+    radial,
+    rect,
+    save,
+    star,
 )
 
 GILT, GILT_EDGE, GILT_SHADE, GILT_LIGHT = "url(#gilt)", "#8a5412", "#d9931f", "#fff3bd"
@@ -65,8 +89,7 @@ def coins():
 
 def key():
     outline = (
-        "M-6-6A24 24 0 1 1 6-6V50Q0 58-6 50V46H-22V37H-15V31H-22V22H-6Z"
-        "M0-39A9.5 9.5 0 0 0 0-20A9.5 9.5 0 0 0 0-39Z"
+        "M-6-6A24 24 0 1 1 6-6V50Q0 58-6 50V46H-22V37H-15V31H-22V22H-6Z" "M0-39A9.5 9.5 0 0 0 0-20A9.5 9.5 0 0 0 0-39Z"
     )
     shapes = gilded(path(outline, fill_rule="evenodd"), rect(-11, -6, 22, 8, 4))
     return placed(51, 51, 0.98, shapes, gleam("M-16.5-30A16.5 16.5 0 0 1-3-46", 3), turn=-45)
@@ -94,8 +117,12 @@ def empty_star():
 
 def score():
     return group(
-        group(path("M29 55L19 89L33 85L41 96L52 62ZM71 55L81 89L67 85L59 96L48 62Z"), fill="url(#ruby)",
-              stroke="#7a1f24", stroke_width=3),
+        group(
+            path("M29 55L19 89L33 85L41 96L52 62ZM71 55L81 89L67 85L59 96L48 62Z"),
+            fill="url(#ruby)",
+            stroke="#7a1f24",
+            stroke_width=3,
+        ),
         gilded(path(star(50, 41, 37, points=14, waist=0.87))),
         circle(50, 41, 25, fill="url(#ember)", stroke="#a85a12", stroke_width=2.5),
         path(star(50, 42, 18, waist=0.5), fill=GILT_LIGHT),
@@ -121,12 +148,22 @@ def gift():
 def chest():
     edge = "#3f2513"
     return group(
-        group(path("M9 50V40C9 25 18 17 30 17H70C82 17 91 25 91 40V50Z"), rect(11, 50, 78, 36, 4),
-              fill="url(#timber)", stroke=edge, stroke_width=3),
+        group(
+            path("M9 50V40C9 25 18 17 30 17H70C82 17 91 25 91 40V50Z"),
+            rect(11, 50, 78, 36, 4),
+            fill="url(#timber)",
+            stroke=edge,
+            stroke_width=3,
+        ),
         line("M12 32H88M12 68H88", edge, 1.6, stroke_opacity=0.5),
-        gilded(path("M20 86V38C20 26 23 19 27 16H37C33 20 31 27 31 38V86ZM80 86V38C80 26 77 19 73 16H63"
-                    "C67 20 69 27 69 38V86Z"),
-               rect(7, 45, 86, 9, 3), path(mirrored("M0 40L10 40L10 58C10 63 5 67 0 68"))),
+        gilded(
+            path(
+                "M20 86V38C20 26 23 19 27 16H37C33 20 31 27 31 38V86ZM80 86V38C80 26 77 19 73 16H63"
+                "C67 20 69 27 69 38V86Z"
+            ),
+            rect(7, 45, 86, 9, 3),
+            path(mirrored("M0 40L10 40L10 58C10 63 5 67 0 68")),
+        ),
         circle(50, 51, 3.6, fill=edge),
         line("M50 52V59", edge, 3),
     )
@@ -137,8 +174,11 @@ def trophy():
     return group(
         line(handles, GILT_EDGE, 10),
         line(handles, GOLD, 4.5),
-        gilded(path(mirrored("M0 56L5 56C5 68 7 73 16 78")), path(mirrored("M0 12L26 12C27 42 20 61 0 63")),
-               rect(20, 7, 60, 8, 4)),
+        gilded(
+            path(mirrored("M0 56L5 56C5 68 7 73 16 78")),
+            path(mirrored("M0 12L26 12C27 42 20 61 0 63")),
+            rect(20, 7, 60, 8, 4),
+        ),
         rect(26, 77, 48, 16, 3, fill="url(#timber)", stroke="#3f2513", stroke_width=3),
         rect(39, 82, 22, 6, 1.5, fill=GOLD),
         path(star(50, 36, 13, waist=0.5), fill=GILT_LIGHT),
@@ -148,8 +188,9 @@ def trophy():
 
 def crown():
     return group(
-        gilded(path(mirrored("M0 20L18 52L39 32L31 74")), *pieces.pearls(6.5, (0, 18), (39, 29)),
-               rect(16, 71, 68, 14, 5)),
+        gilded(
+            path(mirrored("M0 20L18 52L39 32L31 74")), *pieces.pearls(6.5, (0, 18), (39, 29)), rect(16, 71, 68, 14, 5)
+        ),
         path("M50 46L57 56L50 66L43 56Z", fill="url(#ruby)", stroke="#7a1f24", stroke_width=2),
         group(*pieces.pearls(2.8, (0, 78), (18, 78)), fill="#3578c8"),
     )
@@ -202,9 +243,13 @@ def logo():
     shield = "M0 3C13 10 26 12 41 12L41 48C41 72 24 88 0 97"
     return group(
         path(mirrored(shield), fill=GILT, stroke=GILT_EDGE, stroke_width=1),
-        placed(4.5, 4.4, 0.91,
-               path(mirrored(shield), fill="url(#ember)", stroke=GILT_EDGE, stroke_width=1),
-               path("M50 3C63 10 76 12 91 12V48H9C9 72 26 88 50 97Z", fill="#7a2f06", fill_opacity=0.22)),
+        placed(
+            4.5,
+            4.4,
+            0.91,
+            path(mirrored(shield), fill="url(#ember)", stroke=GILT_EDGE, stroke_width=1),
+            path("M50 3C63 10 76 12 91 12V48H9C9 72 26 88 50 97Z", fill="#7a2f06", fill_opacity=0.22),
+        ),
         placed(20, 16, 0.62, ivory_piece("knight")),
         path(star(50, 82, 4.5, waist=0.48), fill=GILT_LIGHT),
     )
@@ -225,14 +270,21 @@ def stage(*actors):
         return 50 + (column - row) * 11, 57 + (column + row) * 4.4
 
     tiles = [
-        path(polyline([corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)]) + "Z",
-             fill=WOOD if (x + y) % 2 else "#ecd5ab")
+        path(
+            polyline([corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)]) + "Z",
+            fill=WOOD if (x + y) % 2 else "#ecd5ab",
+        )
         for x in range(4)
         for y in range(4)
     ]
     edge = path("M6 74.6L50 70L94 74.6V79L50 96.6L6 79Z", fill="#6b4426")
-    return group(circle(50, 46, 43, fill=RAISED, fill_opacity=0.6), edge, *tiles,
-                 ellipse(50, 76, 19, 5.5, fill=BLACK, fill_opacity=0.25), *actors)
+    return group(
+        circle(50, 46, 43, fill=RAISED, fill_opacity=0.6),
+        edge,
+        *tiles,
+        ellipse(50, 76, 19, 5.5, fill=BLACK, fill_opacity=0.25),
+        *actors,
+    )
 
 
 def badge(colour, mark):
@@ -257,19 +309,34 @@ def pictures():
         "avatar": stranger(),
         "avatar-engine": robot(),
         **{f"avatar-{i}": piece_avatar(kind, colour) for i, (kind, colour) in enumerate(avatars, 1)},
-        "character_boy": child(BLUE, IVORY, "#5a3820", "M30 44C24 8 76 8 70 44Z",
-                               "M30 44C26 12 74 12 70 44C67 40 66 36 65 32C56 37 44 37 36 33C35 37 33 41 30 44Z"),
-        "character_girl": child(GREEN, ORANGE, "#7a3a1e", "M24 74C17 0 83 0 76 74Z",
-                                "M30 46C24 12 76 12 70 46C64 42 58 36 56 30C50 38 40 43 30 46Z"),
+        "character_boy": child(
+            BLUE,
+            IVORY,
+            "#5a3820",
+            "M30 44C24 8 76 8 70 44Z",
+            "M30 44C26 12 74 12 70 44C67 40 66 36 65 32C56 37 44 37 36 33C35 37 33 41 30 44Z",
+        ),
+        "character_girl": child(
+            GREEN,
+            ORANGE,
+            "#7a3a1e",
+            "M24 74C17 0 83 0 76 74Z",
+            "M30 46C24 12 76 12 70 46C64 42 58 36 56 30C50 38 40 43 30 46Z",
+        ),
         "spark": twinkle(50, 50, 48, WHITE),
         "glow": circle(50, 50, 50, fill="url(#glow)"),
         "confetti": path("M34 10C46 14 58 14 72 10C60 36 78 62 66 90C54 86 42 86 28 90C40 62 22 36 34 10Z", fill=WHITE),
         "logo": logo(),
         "app-icon": app_icon(),
-        "empty-solved": stage(placed(21, 24, 0.58, trophy()), twinkle(17, 30, 6), twinkle(83, 22, 8), twinkle(84, 50, 4)),
+        "empty-solved": stage(
+            placed(21, 24, 0.58, trophy()), twinkle(17, 30, 6), twinkle(83, 22, 8), twinkle(84, 50, 4)
+        ),
         "empty-custom": stage(placed(17, 17, 0.66, ivory_piece("pawn")), badge(ORANGE, "M76 21.5V32.5M70.5 27H81.5")),
-        "empty-offline": stage(placed(19, 21, 0.62, ivory_piece("rook")), path(cloud, fill="url(#steel)"),
-                               line("M73 23L80 30M80 23L73 30", RED, 2.6)),
+        "empty-offline": stage(
+            placed(19, 21, 0.62, ivory_piece("rook")),
+            path(cloud, fill="url(#steel)"),
+            line("M73 23L80 30M80 23L73 30", RED, 2.6),
+        ),
     }
 
 

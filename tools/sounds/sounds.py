@@ -84,8 +84,10 @@ def struck(pitch, decay, modes, attack):
     audible = [mode for mode in modes if pitch * mode[0] < RATE * 0.45]
 
     def at(time):
-        ringing = sum(strength * math.exp(-time / (decay * share)) * math.sin(math.tau * pitch * ratio * time)
-                      for ratio, strength, share in audible)
+        ringing = sum(
+            strength * math.exp(-time / (decay * share)) * math.sin(math.tau * pitch * ratio * time)
+            for ratio, strength, share in audible
+        )
         return ringing * min(time / attack, 1)
 
     return [at(i / RATE) for i in range(count(7 * decay))]
@@ -165,18 +167,26 @@ def clips():
         f"{CHESS}_step02": knock(455, 0.2),
         f"{CHESS}_step03": knock(375, 0.3),
         f"{CHESS}_drop": layered((0, 0.7, knock(820, 0.7)), (0.055, 1, knock(350, 0.4))),
-        f"{CHESS}_step&drop": layered((0, 0.7, knock(760, 0.7)), (0.07, 1, knock(390, 0.35)), (0.16, 0.3, knock(640, 0.4))),
+        f"{CHESS}_step&drop": layered(
+            (0, 0.7, knock(760, 0.7)), (0.07, 1, knock(390, 0.35)), (0.16, 0.3, knock(640, 0.4))
+        ),
     }
     effects = {
         "sound_dc_continue": run(bell, 0.075, G5, C6, E6),
         "sound_magic_wind": layered((0, 1, breeze(0.7, 450, 2200)), (0.25, 0.16, run(bell, 0.08, C6, E6, G6, C7))),
-        "sound_undo": layered((0, 0.5, breeze(0.2, 1500, 450)), (0.03, 1, run(lambda p: mallet(p, 0.045), 0.08, D5, G4))),
+        "sound_undo": layered(
+            (0, 0.5, breeze(0.2, 1500, 450)), (0.03, 1, run(lambda p: mallet(p, 0.045), 0.08, D5, G4))
+        ),
         "sound_hint": run(bell, 0.11, A5, E6),
         "sound_error": run(lambda pitch: mallet(pitch, 0.05), 0.12, E_FLAT4, C4),
         "daily_offer_btn_error": run(lambda pitch: mallet(pitch, 0.04), 0.11, E_FLAT4, E_FLAT4),
-        "daily_offer_reward": layered((0, 1, run(bell, 0.06, C5, E5, G5, C6, E6)), (0.34, 0.6, chord(bell, 0.2, C6, G6))),
+        "daily_offer_reward": layered(
+            (0, 1, run(bell, 0.06, C5, E5, G5, C6, E6)), (0.34, 0.6, chord(bell, 0.2, C6, G6))
+        ),
         "win": layered((0, 1, run(mallet, 0.115, G4, C5, E5, G5)), (0.5, 0.6, chord(bell, 0.28, C4, C5, E5, G5, C6))),
-        "lose": layered((0, 1, run(lambda p: mallet(p, 0.13), 0.2, G4, F4, E_FLAT4)), (0.62, 0.8, chord(mallet, 0.22, C4, E_FLAT4))),
+        "lose": layered(
+            (0, 1, run(lambda p: mallet(p, 0.13), 0.2, G4, F4, E_FLAT4)), (0.62, 0.8, chord(mallet, 0.22, C4, E_FLAT4))
+        ),
     }
     for loudness, family in ((TAP_LOUDNESS, taps), (MOVE_LOUDNESS, moves), (EFFECT_LOUDNESS, effects)):
         for name, samples in family.items():
