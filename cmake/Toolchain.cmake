@@ -3,11 +3,13 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(TAVRIN_SHIPPED_DIR "${PROJECT_BINARY_DIR}/share/tavrin")
 
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+# Qt wants -fPIC, and a precompiled header only serves files that are compiled alike.
+add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Werror)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(TAVRIN_SANITIZE)
@@ -31,3 +33,7 @@ find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Multimedia Network Qml Quick Quick3D Svg Test)
+
+add_library(tavrin_third_party INTERFACE)
+target_link_libraries(tavrin_third_party INTERFACE nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads
+    Qt6::Core Qt6::DBus Qt6::Gui Qt6::Multimedia Qt6::Network Qt6::Qml Qt6::Quick Qt6::Quick3D Qt6::Svg)

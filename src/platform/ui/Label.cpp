@@ -1,0 +1,45 @@
+#include "platform/ui/Label.h"
+
+#include <QRegularExpression>
+
+void Label::SetText(const QString& text)
+{
+    if (std::exchange(_text, text) != text)
+        Q_EMIT textChanged();
+}
+
+QString Label::StyledText() const
+{
+    static const QRegularExpression markup(R"(\[([Bb]|-|/[Bb]|[0-9A-Fa-f]{6})\])");
+
+    const QString source = _text.toHtmlEscaped().replace('\n', "<br>");
+    QString styled;
+    QStringList closers;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : markup.globalMatch(source)) {
+        styled += source.mid(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        const QString tag = match.captured(1).toLower();
+        if (tag == "-" || tag == "/b") {
+            styled += closers.isEmpty() ? QString() : closers.takeLast();
+        } else if (tag == "b") {
+            styled += "<b>";
+            closers += "</b>";
+        } else {
+            styled += "<font color=\"#" + tag + "\">";
+            closers += "</font>";
+        }
+    }
+    styled += source.mid(copied);
+    while (!closers.isEmpty())
+        styled += closers.takeLast();
+    return styled;
+}
+
+void Label::SetColor(const QColor& color)
+{
+    if (std::exchange(_color, color) != color)
+        Q_EMIT colorChanged();
+}
+
+#include "moc_Label.cpp"
