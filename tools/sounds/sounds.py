@@ -6,6 +6,7 @@ The effects are synthesised here. The announcements need the Debian package espe
 
 import array
 import io
+import itertools
 import math
 import random
 import subprocess
@@ -71,8 +72,7 @@ def layered(*layers):
 
 def low_pass(samples, hertz):
     share = 1 - math.exp(-math.tau * hertz / RATE)
-    level = 0.0
-    return [level := level + share * (sample - level) for sample in samples]
+    return list(itertools.accumulate(samples, lambda level, sample: level + share * (sample - level), initial=0.0))[1:]
 
 
 def high_pass(samples, hertz):
