@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QUrl;
+
+enum class Vibration
+{
+    Right,
+    Wrong
+};
+
+/// What the game knows about the machine that it runs on, and the small things that it asks of it.
+class IDevice
+{
+public:
+    virtual ~IDevice() = default;
+
+    /// The player's language and country, such as "pt-BR".
+    virtual QString Locale() const = 0;
+    virtual QString AppVersion() const = 0;
+    /// A number that grows with every release.
+    virtual int BuildNumber() const = 0;
+    virtual QString Model() const = 0;
+    /// The system's name and version.
+    virtual QString OperatingSystem() const = 0;
+    /// The room that the game has, in density-independent pixels.
+    virtual QSize ScreenSize() const = 0;
+
+    /// Opens a page or a mail link in the program that handles it. An empty address opens nothing.
+    virtual void OpenUrl(const QUrl& url) = 0;
+    virtual void CopyToClipboard(const QString& text) = 0;
+    virtual void Vibrate(Vibration pattern) = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// Whole-file access that never leaves half a file behind.
+namespace Files {
+
+constexpr qint64 DefaultMaxSize = qint64{64} << 20;
+
+/// The file's bytes. Nothing when it is missing, cannot be read or is larger than `maxSize`.
+std::optional<QByteArray> Read(const QString& path, qint64 maxSize = DefaultMaxSize);
+
+/// Creates or replaces a file, making its folder if need be. On failure the reason is logged and the old file stands.
+[[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
+
+/// Renames a file that could not be understood, so that the next save does not destroy what might be recovered.
+/// The new name ends in ".damaged", or in ".damaged-2" and so on. Answers it, or an empty text on failure.
+QString KeepAside(const QString& path);
+
+enum class WriteStep
+{
+    MakeFolder,
+    Open,
+    Write,
+    Commit
+};
+
+/// Is asked before each step of each write, and makes the step fail by answering false.
+using WriteGate = std::function<bool(WriteStep step, const QString& path)>;
+/// Lets a test stand in for a failing disk. An empty gate lets everything through.
+void SetWriteGate(WriteGate gate);
+
+} // namespace Files
