@@ -37,7 +37,7 @@ function(tavrin_precompiled_headers name)
     target_precompile_headers(${name} PRIVATE
         <QColor> <QDateTime> <QDir> <QFile> <QGuiApplication> <QImage> <QPointer> <QQmlComponent> <QQmlEngine>
         <QQuickItem> <QQuickWindow> <QRegularExpression> <QTimer> <QUrl> <QVariant> <QVector3D>
-        <nlohmann/json.hpp> <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <ranges> <span>
+        <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <ranges> <span>
         <unordered_map> <vector> ${arg_HEADERS})
 endfunction()
 
