@@ -1,10 +1,10 @@
 #include "chess/search/OBookMem.h"
 
-#include "chess/search/OBookTables.h"
+#include "chess/books/BookData.h"
 
 namespace Search {
 
-OBookMem::OBookMem() : OBookMem(ob_idx, ob_moves) {}
+OBookMem::OBookMem() : OBookMem(BookData::Index(), BookData::Moves()) {}
 
 OBookMem::OBookMem(std::span<const std::int32_t> index, std::span<const std::int16_t> moves)
     : _index(index), _moves(moves)

@@ -9,7 +9,7 @@ class OBookMem
 {
 public:
     OBookMem();
-    /// A book of other tables, laid out like those of OBookTables.h. They must outlive it.
+    /// A book of other tables, laid out like those of BookData.h. They must outlive it.
     OBookMem(std::span<const std::int32_t> index, std::span<const std::int16_t> moves);
 
     /// One of the position's book moves at random, or 0 when the book does not hold it.

@@ -1,0 +1,8 @@
+#include "chess/ChessRequests.h"
+
+#include <iostream>
+
+int main()
+{
+    ChessRequests().Serve(std::cin, std::cout);
+}
