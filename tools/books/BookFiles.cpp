@@ -89,8 +89,10 @@ void Write(const Books& books, const std::filesystem::path& folder)
 {
     WriteBuiltIn(books.BuiltIn, folder);
     WriteFile(folder / "book", ResourceBytes(books.Resource));
-    WriteFile(folder / "positions.txt", "# Written by tavrin-books from lines.txt: the moves to a position, then its book moves.\n"
-              "\n# The built-in book\n" + Listing(books.BuiltIn) + "\n# The resource book\n" + Listing(books.Resource));
+    WriteFile(folder / "positions.txt",
+              "# Written by tavrin-books from lines.txt: the moves to a position, then its book moves.\n"
+              "\n# The built-in book\n" +
+                  Listing(books.BuiltIn) + "\n# The resource book\n" + Listing(books.Resource));
 }
 
 } // namespace BookFiles

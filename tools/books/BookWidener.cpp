@@ -37,7 +37,10 @@ ChessEngine GameAfter(ChessEngine game, MoveStructs move)
     return game;
 }
 
-bool Contains(const std::vector<MoveStructs>& moves, MoveStructs move) { return std::ranges::count(moves, move) > 0; }
+bool Contains(const std::vector<MoveStructs>& moves, MoveStructs move)
+{
+    return std::ranges::count(moves, move) > 0;
+}
 
 } // namespace
 
@@ -99,7 +102,8 @@ Book BookWidener::FillBook()
         book.push_back(draft->Position);
     }
 
-    for (auto spare = sparesByLoss.begin(); spare != sparesByLoss.end() && moveCount < BookMoveCount; ++spare, ++moveCount)
+    for (auto spare = sparesByLoss.begin(); spare != sparesByLoss.end() && moveCount < BookMoveCount;
+         ++spare, ++moveCount)
         book[spare->second.first].Moves.push_back(spare->second.second);
     if (moveCount != BookMoveCount)
         throw std::runtime_error("a book would have " + std::to_string(moveCount) + " moves");
@@ -142,7 +146,8 @@ std::vector<BookWidener::RatedMove> BookWidener::RateMoves(const ChessEngine& ga
     return rated;
 }
 
-BookWidener::Draft BookWidener::ChooseMoves(const ChessEngine& game, const Search::Board& board, const std::vector<RatedMove>& moves) const
+BookWidener::Draft BookWidener::ChooseMoves(const ChessEngine& game, const Search::Board& board,
+                                            const std::vector<RatedMove>& moves) const
 {
     Draft draft{{game.c0_moveslist, board.GetHashCode()}};
     std::vector<MoveStructs>& chosen = draft.Position.Moves;

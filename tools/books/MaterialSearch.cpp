@@ -14,7 +14,9 @@ namespace {
 /// The lead in material of the side to move.
 int Balance(const Board& board)
 {
-    const auto worth = [&board](int side) { return board.PieceMat(side) + pieceValue[PAWN] * std::popcount(board.Pieces(side, PAWN)); };
+    const auto worth = [&board](int side) {
+        return board.PieceMat(side) + pieceValue[PAWN] * std::popcount(board.Pieces(side, PAWN));
+    };
     return worth(board.Side()) - worth(board.XSide());
 }
 

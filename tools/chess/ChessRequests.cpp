@@ -20,7 +20,10 @@ struct BadRequest : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-void SkipBlanks(std::string_view& text) { text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size())); }
+void SkipBlanks(std::string_view& text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+}
 
 std::string_view TakeWord(std::string_view& text)
 {
@@ -110,7 +113,8 @@ std::string ChessRequests::Answer(std::string_view request)
     } catch (const BadRequest& error) {
         // The reason may quote the request, whose stray bytes must not break the line.
         std::string reason = error.what();
-        std::ranges::replace_if(reason, [](unsigned char byte) { return byte < ' ' || byte > '~'; }, '?');
+        std::ranges::replace_if(
+            reason, [](unsigned char byte) { return byte < ' ' || byte > '~'; }, '?');
         return "error: " + reason;
     }
 }
