@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::cerr << "usage: tavrin-books FOLDER\n"
-                     "Widens FOLDER/lines.txt into both opening books, beside it. This takes a few minutes.\n";
+                     "Widens FOLDER/lines.txt into both opening books, beside it. This takes a minute or two.\n";
         return EXIT_FAILURE;
     }
 
