@@ -25,6 +25,11 @@ Container::~Container()
     current = nullptr;
 }
 
+bool Container::Exists()
+{
+    return current != nullptr;
+}
+
 Container& Container::Current()
 {
     Q_ASSERT_X(current, "Container", "there is none");

@@ -30,6 +30,7 @@ public:
     Container& operator=(const Container&) = delete;
     ~Container();
 
+    static bool Exists();
     static Container& Current();
 
     /// Makes the single T and binds it as itself and as each of `Interfaces`.

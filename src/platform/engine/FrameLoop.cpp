@@ -117,6 +117,13 @@ void FrameLoop::StopRoutines(const QObject* owner)
     }
 }
 
+void FrameLoop::EndAllRoutines()
+{
+    for (const auto& routine : _routines)
+        routine->Stopped = true;
+    Sweep();
+}
+
 void FrameLoop::SetPaused(bool paused)
 {
     if (std::exchange(_paused, paused) == paused)

@@ -28,6 +28,8 @@ public:
     /// Runs the routine up to its first wait. It ends with `owner`.
     RoutineHandle StartRoutine(QObject* owner, Routine routine);
     void StopRoutines(const QObject* owner);
+    /// Ends every routine now, for the end of the application. Not to be called from one.
+    void EndAllRoutines();
 
     /// Tells every component that the application went to the background or came back.
     void SetPaused(bool paused);

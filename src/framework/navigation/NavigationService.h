@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/navigation/NavigationArgs.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Routine.h"
+
+class BaseScene;
+class PopupLoadingBar;
+
+/// Moves between the scenes.
+class NavigationService : public SingleInstance<NavigationService>
+{
+public:
+    /// Leaves the current scene and loads the requested one.
+    template <std::derived_from<NavigationArgs> Args>
+    void Navigate(Args args)
+    {
+        NavigateTo(std::make_shared<Args>(std::move(args)));
+    }
+
+    SceneType CurrentSceneType() const;
+    /// A scene reports itself, and is handed the request that brought it.
+    void SetCurrentScene(BaseScene* scene);
+
+private:
+    void NavigateTo(std::shared_ptr<const NavigationArgs> args);
+    void LoadLevelAsynchronously(const QString& name);
+    static Routine Load(PopupLoadingBar* popup, QString name);
+
+    Ref<BaseScene> _currentScene;
+    std::shared_ptr<const NavigationArgs> _navigationArgs;
+    Ref<PopupLoadingBar> _popupLoading;
+};

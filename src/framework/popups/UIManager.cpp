@@ -1,0 +1,134 @@
+#include "framework/popups/UIManager.h"
+
+#include "framework/base/IScreenAnalytics.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double DARK_ALPHA_VALUE = 0.86;
+constexpr double FadeSeconds = 0.25;
+/// Kinds of which at most one may be open.
+constexpr std::array UniqueElementTypes{UiElementType::Pause};
+
+} // namespace
+
+PopupBase* UIManager::GetTopPopup() const
+{
+    const std::vector<PopupBase*> popups = OpenPopups();
+    if (popups.empty())
+        return nullptr;
+    const qreal firstDepth = popups.front()->Item()->z();
+    const auto deeper =
+        std::find_if(popups.rbegin(), popups.rend(), [&](PopupBase* popup) { return popup->Item()->z() > firstDepth; });
+    return deeper == popups.rend() ? popups.front() : *deeper;
+}
+
+void UIManager::RemoveElement(UIContainerElement* element, bool force, const Callback<>& onClose)
+{
+    auto* popup = dynamic_cast<PopupBase*>(element);
+    if (!IsAlive(popup))
+        return;
+
+    const UiElementType type = popup->Type;
+    std::erase_if(_uiParentElements, [popup](const Ref<PopupBase>& each) { return each.Get() == popup; });
+    Destroy(popup->SceneObject());
+    if (force || !IsOpenedPopups())
+        Destroy(_darkAlphaObj);
+    PopupClosed.Raise(type);
+    onClose();
+}
+
+void UIManager::ClearUIElementCollection()
+{
+    std::erase_if(_uiParentElements, [](const Ref<PopupBase>& each) { return !each; });
+}
+
+QObject* UIManager::InstantiateUiElement(UiElementType type) const
+{
+    return Templates::Instance().Instantiate(UiConstants::TemplatePath(type), GetRootParent());
+}
+
+QQuickItem* UIManager::GetRootParent() const
+{
+    return Stage::Instance().UiRoot();
+}
+
+void UIManager::OpenAnimation(QObject* object, double endValueAlpha)
+{
+    Animate(object, "opacity", endValueAlpha, FadeSeconds).From(0.0);
+}
+
+void UIManager::NormalizeDarkAlphaObjectDepth(int depth)
+{
+    if (_darkAlphaObj)
+        _darkAlphaObj->setProperty("z", depth - 1);
+}
+
+std::vector<PopupBase*> UIManager::OpenPopups() const
+{
+    std::vector<PopupBase*> popups;
+    for (PopupBase* popup : _uiParentElements) {
+        if (popup)
+            popups.push_back(popup);
+    }
+    return popups;
+}
+
+PopupBase* UIManager::FindOpen(UiElementType type) const
+{
+    const std::vector<PopupBase*> popups = OpenPopups();
+    const auto popup = std::ranges::find(popups, type, &PopupBase::Type);
+    return popup == popups.end() ? nullptr : *popup;
+}
+
+PopupBase* UIManager::FindUnique(UiElementType type) const
+{
+    return std::ranges::count(UniqueElementTypes, type) > 0 ? FindOpen(type) : nullptr;
+}
+
+PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
+{
+    PlayPopupSound(ListUIEffectType::ButtonClick2);
+    if (PopupBase* open = FindUnique(type))
+        return open;
+
+    QObject* object = InstantiateUiElement(type);
+    auto* popup = GetComponent<PopupBase>(object);
+    if (object)
+        OpenAnimation(object, 1);
+    if (popup) {
+        popup->Type = type;
+        Append(popup, addDarkBackground);
+    }
+    if (auto* analytics = TryResolve<IScreenAnalytics>())
+        analytics->ShowPopup(type);
+    PopupOpened.Raise(type);
+    return popup;
+}
+
+PopupBase* UIManager::Adopt(UiElementType type, PopupBase* element, bool addDarkBackground)
+{
+    if (PopupBase* open = FindUnique(type))
+        return open;
+
+    if (element) {
+        SetParent(element->SceneObject(), GetRootParent());
+        element->Type = type;
+        if (type != UiElementType::LoadingBar)
+            Append(element, addDarkBackground);
+    }
+    PopupOpened.Raise(type);
+    return element;
+}
+
+void UIManager::Append(PopupBase* popup, bool addDarkBackground)
+{
+    _uiParentElements.emplace_back(popup);
+    if (addDarkBackground && !_darkAlphaObj) {
+        _darkAlphaObj = InstantiateUiElement(UiElementType::DarkAlpha);
+        OpenAnimation(_darkAlphaObj, DARK_ALPHA_VALUE);
+    }
+}
