@@ -20,6 +20,9 @@ constexpr int MostLossOfAnEngineMove = 25;
 constexpr int MostLossOfAPlayerMove = 90;
 constexpr std::size_t MostEngineMoves = 4;
 
+/// The deeper search must agree: no book move scores this many centipawns below level, or below the best move.
+constexpr int UnsoundDeficit = 90;
+
 /// A position's rarity grows with each half-move that leads to it; off the lines, also by the move's loss.
 constexpr int RarityOfALineMove = 5;
 constexpr int RarityOfAnotherMove = 50;
@@ -135,9 +138,8 @@ std::vector<BookWidener::RatedMove> BookWidener::RateMoves(const ChessEngine& ga
 {
     std::vector<RatedMove> rated;
     for (const MoveStructs move : Search::LegalMoves(board)) {
-        std::optional<std::string> reply;
-        if (!move.promote && _engine->GetNextMove(GameAfter(game, move).GetCurrentFEN(), "", RatingDepth, reply))
-            rated.push_back({move, _engine->LastReport().Score});
+        if (!move.promote)
+            rated.push_back({move, Score(GameAfter(game, move), RatingDepth)});
     }
     std::ranges::stable_sort(rated, {}, &RatedMove::Loss);
     const int best = rated.empty() ? 0 : rated.front().Loss;
@@ -147,16 +149,20 @@ std::vector<BookWidener::RatedMove> BookWidener::RateMoves(const ChessEngine& ga
 }
 
 BookWidener::Draft BookWidener::ChooseMoves(const ChessEngine& game, const Search::Board& board,
-                                            const std::vector<RatedMove>& moves) const
+                                            const std::vector<RatedMove>& moves)
 {
     Draft draft{{game.c0_moveslist, board.GetHashCode()}};
     std::vector<MoveStructs>& chosen = draft.Position.Moves;
+    const int floor = std::max(Score(game, BookProofDepth), 0) - UnsoundDeficit;
+    const auto isSound = [&](MoveStructs move) {
+        return KeepsMaterial(board, move) && -Score(GameAfter(game, move), BookProofDepth) > floor;
+    };
 
     const auto written = _lineMoves.find(board.GetHashCode());
     for (const auto& [move, loss] : moves) {
         if (written == _lineMoves.end() || !Contains(written->second, move))
             continue;
-        if (loss <= MostLossOfALineMove && KeepsMaterial(board, move))
+        if (loss <= MostLossOfALineMove && isSound(move))
             chosen.push_back(move);
         else
             _notes << "left out, as too risky: " << move.ToString().value() << " after " << game.c0_moveslist << '\n';
@@ -167,7 +173,7 @@ BookWidener::Draft BookWidener::ChooseMoves(const ChessEngine& game, const Searc
     for (const RatedMove& rated : moves) {
         if (rated.Loss > MostLossOfAnEngineMove || chosen.size() + draft.Spares.size() == MostEngineMoves)
             break;
-        if (!KeepsMaterial(board, rated.Move))
+        if (!isSound(rated.Move))
             continue;
         if (chosen.empty())
             chosen.push_back(rated.Move);
@@ -175,6 +181,14 @@ BookWidener::Draft BookWidener::ChooseMoves(const ChessEngine& game, const Searc
             draft.Spares.push_back(rated);
     }
     return draft;
+}
+
+/// For the side to move.
+int BookWidener::Score(const ChessEngine& game, int depth)
+{
+    std::optional<std::string> move;
+    _engine->GetNextMove(game.GetCurrentFEN(), "", depth, move);
+    return _engine->LastReport().Score;
 }
 
 void BookWidener::Enqueue(const ChessEngine& game, int rarity)

@@ -41,7 +41,8 @@ private:
     Book FillBook();
     std::optional<Draft> VisitNext();
     std::vector<RatedMove> RateMoves(const ChessEngine& game, Search::Board& board);
-    Draft ChooseMoves(const ChessEngine& game, const Search::Board& board, const std::vector<RatedMove>& moves) const;
+    Draft ChooseMoves(const ChessEngine& game, const Search::Board& board, const std::vector<RatedMove>& moves);
+    int Score(const ChessEngine& game, int depth);
     void Enqueue(const ChessEngine& game, int rarity);
 
     std::ostream& _notes;
