@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/Container.h"
+#include "platform/engine/Routine.h"
+
+/// Brings up, in order, what the menu needs.
+class Bootstraper
+{
+public:
+    static Bootstraper& Instance() { return Container::Current().Shared<Bootstraper>(); }
+    static bool IsLoaded() { return Instance()._isLoaded; }
+
+    Routine Run();
+
+private:
+    bool _isLoaded = false;
+};
