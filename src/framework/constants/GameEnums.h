@@ -81,6 +81,18 @@ enum class MessType
     MoveBack
 };
 
+enum class GameTypeEffect
+{
+    None,
+    Destroy
+};
+
+enum class Orientation
+{
+    Horisontal,
+    Vertical
+};
+
 // clang-format off
 /// The squares, file by file.
 enum class GameCells

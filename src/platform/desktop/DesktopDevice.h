@@ -2,7 +2,7 @@
 
 #include "platform/ports/IDevice.h"
 
-/// A desktop computer. The game's window stands for the screen, and nothing vibrates.
+/// A desktop computer. The game's window stands for the screen, nothing vibrates and nothing needs a permission.
 class DesktopDevice : public IDevice
 {
 public:
@@ -11,9 +11,13 @@ public:
     int BuildNumber() const override;
     QString Model() const override;
     QString OperatingSystem() const override;
+    int ApiLevel() const override { return 0; }
     QSize ScreenSize() const override;
 
     void OpenUrl(const QUrl& url) override;
     void CopyToClipboard(const QString& text) override;
     void Vibrate(Vibration /*pattern*/) override {}
+
+    bool HasPermission(Permission /*permission*/) const override { return true; }
+    void RequestPermission(Permission /*permission*/, Callback<bool> onAnswer) override { onAnswer(true); }
 };

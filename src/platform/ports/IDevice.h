@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Callback.h"
+
 #include <QSize>
 #include <QString>
 
@@ -9,6 +11,12 @@ enum class Vibration
 {
     Right,
     Wrong
+};
+
+enum class Permission
+{
+    WriteExternalStorage,
+    PostNotifications
 };
 
 /// What the game knows about the machine that it runs on, and the small things that it asks of it.
@@ -25,6 +33,8 @@ public:
     virtual QString Model() const = 0;
     /// The system's name and version.
     virtual QString OperatingSystem() const = 0;
+    /// The Android API level, or 0 on any other system.
+    virtual int ApiLevel() const = 0;
     /// The room that the game has, in density-independent pixels.
     virtual QSize ScreenSize() const = 0;
 
@@ -32,4 +42,8 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual void CopyToClipboard(const QString& text) = 0;
     virtual void Vibrate(Vibration pattern) = 0;
+
+    virtual bool HasPermission(Permission permission) const = 0;
+    /// Asks the player where the system has such a question, and answers whether the permission is granted.
+    virtual void RequestPermission(Permission permission, Callback<bool> onAnswer) = 0;
 };

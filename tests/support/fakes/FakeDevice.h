@@ -15,17 +15,30 @@ public:
     int BuildNumber() const override { return 10203; }
     QString Model() const override { return "Test phone"; }
     QString OperatingSystem() const override { return "Test system 1"; }
+    int ApiLevel() const override { return Api; }
     QSize ScreenSize() const override { return Screen; }
 
     void OpenUrl(const QUrl& url) override { OpenedUrls.push_back(url); }
     void CopyToClipboard(const QString& text) override { Clipboard = text; }
     void Vibrate(Vibration pattern) override { Vibrations.push_back(pattern); }
 
+    bool HasPermission(Permission /*permission*/) const override { return HasPermissions; }
+    void RequestPermission(Permission permission, Callback<bool> onAnswer) override
+    {
+        RequestedPermissions.push_back(permission);
+        AnswerPermission = std::move(onAnswer);
+    }
+
     QString LocaleName = "en-US";
     QString Version = "1.2.3";
     QSize Screen{540, 960};
+    int Api = 34;
+    bool HasPermissions = true;
 
     std::vector<QUrl> OpenedUrls;
     QString Clipboard;
     std::vector<Vibration> Vibrations;
+    std::vector<Permission> RequestedPermissions;
+    /// Answers the last request.
+    Callback<bool> AnswerPermission;
 };

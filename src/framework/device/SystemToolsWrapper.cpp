@@ -1,0 +1,47 @@
+#include "framework/device/SystemToolsWrapper.h"
+
+#include "platform/engine/Stage.h"
+#include "platform/ports/IDevice.h"
+
+namespace SystemToolsWrapper {
+
+namespace {
+
+struct KnownApiLevel
+{
+    int Value = 0;
+};
+
+} // namespace
+
+int GetAndroidApiLevel()
+{
+    int& level = Container::Current().Shared<KnownApiLevel>().Value;
+    if (level == 0)
+        level = Resolve<IDevice>().ApiLevel();
+    return level;
+}
+
+QString GetLocale()
+{
+    QString locale = Resolve<IDevice>().Locale();
+    qInfo("locale: %s", qUtf8Printable(locale));
+    return locale;
+}
+
+QString GetBuildNumber()
+{
+    return QString::number(Resolve<IDevice>().BuildNumber());
+}
+
+bool CheckWritePermission()
+{
+    return Resolve<IDevice>().HasPermission(Permission::WriteExternalStorage);
+}
+
+void Toast(const QString& text, bool isLong)
+{
+    Stage::Instance().ShowToast(text, isLong);
+}
+
+} // namespace SystemToolsWrapper

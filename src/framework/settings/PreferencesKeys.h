@@ -1,0 +1,42 @@
+#pragma once
+
+/// The keys of the preferences store. Players' stored values depend on the texts, even where they mislead.
+namespace PreferencesKeys {
+
+inline constexpr char UserEnergyTimer[] = "energy_time";
+inline constexpr char Vibro[] = "SoundStatusKey";
+inline constexpr char Music[] = "MusicStatusKey";
+inline constexpr char ShowMove[] = "ShowMoveKey";
+inline constexpr char ShowHint[] = "ShowHintKey";
+inline constexpr char CapturedChess[] = "CapturedChessKey";
+inline constexpr char Is3D[] = "Is2D";
+inline constexpr char LastAppVerstion[] = "version";
+inline constexpr char SessionID[] = "sessionID";
+inline constexpr char IndexViewFree[] = "IndexViewFree";
+inline constexpr char IndexViewHistory[] = "IndexViewHistory";
+inline constexpr char IndexViewOtherLight[] = "IndexViewOtherLight";
+inline constexpr char IndexViewOtherMedium[] = "IndexViewOtherMedium";
+inline constexpr char IndexViewOtherHard[] = "IndexViewOtherHard";
+inline constexpr char IsHideComplete[] = "IsHideComplete";
+inline constexpr char MenuPage[] = "MenuPage";
+inline constexpr char MenuSubPage[] = "MenuSubPage_new";
+inline constexpr char IndexCustomLevel[] = "CountCustomLevel";
+inline constexpr char PanelDeleteLevelShow[] = "PanelDeleteLevelShow";
+inline constexpr char IndexCustomGameType[] = "IndexCustomGameType";
+inline constexpr char IndexCustomGameLength[] = "IndexCustomGameLength";
+inline constexpr char IndexCustomGameMove[] = "IndexCustomGameMove";
+inline constexpr char IndexCustomCountGameMove[] = "IndexCustomCountGameMove";
+inline constexpr char IsNeedSynchronize[] = "IsNeedSynchronize";
+inline constexpr char LockitFileDate[] = "LockitFileDate";
+inline constexpr char LevelFileDate[] = "LevelFileDate";
+inline constexpr char DailyFileDate[] = "DailyFileDate";
+inline constexpr char CountLaunch[] = "CountLaunch";
+inline constexpr char GameServiceAuth[] = "GoogleServiceAuth";
+inline constexpr char ShowPopupBackup[] = "ShowPopupBackup";
+inline constexpr char LastDateLaunch[] = "LastDateLaunch";
+inline constexpr char DailyOfferRewardDay[] = "DailyOfferRewardDay";
+inline constexpr char DailyOfferRewardIndex[] = "DailyOfferRewardIndex";
+inline constexpr char OverrideGdprKey[] = "OverrideGdprKey";
+inline constexpr char IsFirstLaunchTodayOffer[] = "IsFirstLaunchTodayOffer";
+
+} // namespace PreferencesKeys
