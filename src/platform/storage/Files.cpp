@@ -27,7 +27,8 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     const bool isOpen = may(WriteStep::MakeFolder) && QDir().mkpath(QFileInfo(path).absolutePath()) &&
                         may(WriteStep::Open) && file.open(QIODevice::WriteOnly);
-    const bool isWritten = isOpen && may(WriteStep::Write) && file.write(bytes) == bytes.size();
+    // Flushed by hand: commit() does not notice a failure of its own flush, and would put a short file in place.
+    const bool isWritten = isOpen && may(WriteStep::Write) && file.write(bytes) == bytes.size() && file.flush();
     if (isWritten && may(WriteStep::Commit) && file.commit())
         return true;
 
@@ -35,11 +36,17 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
     return false;
 }
 
-QString KeepAside(const QString& path)
+QString AsidePath(const QString& path)
 {
     QString aside = path + ".damaged";
     for (int copy = 2; QFile::exists(aside); ++copy)
         aside = path + ".damaged-" + QString::number(copy);
+    return aside;
+}
+
+QString KeepAside(const QString& path)
+{
+    const QString aside = AsidePath(path);
     if (!QFile::rename(path, aside))
         return {};
     qInfo("A damaged file is kept as %s", qUtf8Printable(aside));

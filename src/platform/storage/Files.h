@@ -17,8 +17,11 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxSize = DefaultMaxS
 /// Creates or replaces a file, making its folder if need be. On failure the reason is logged and the old file stands.
 [[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
 
+/// The first free one of the names `path`.damaged, `path`.damaged-2 and so on.
+QString AsidePath(const QString& path);
+
 /// Renames a file that could not be understood, so that the next save does not destroy what might be recovered.
-/// The new name ends in ".damaged", or in ".damaged-2" and so on. Answers it, or an empty text on failure.
+/// Answers the new name, which is its AsidePath, or an empty text on failure.
 QString KeepAside(const QString& path);
 
 enum class WriteStep
