@@ -1,9 +1,15 @@
+#include "data/files/AppPath.h"
+#include "data/levels/LevelManager.h"
+#include "data/user/UserStorage.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
 #include "startup/Installers.h"
 
 void BootstraperInstaller::InstallBindings(Container& container)
 {
+    container.Bind<AppPath>();
     container.Bind<NavigationService>();
     container.Bind<UIManager>();
+    container.Bind<UserStorage>();
+    container.Bind<LevelManager>();
 }

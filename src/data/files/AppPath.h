@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine/Container.h"
+
+#include <QString>
+
+/// The folders and file names of the application. Every folder ends with its separator.
+class AppPath : public IInitializable
+{
+public:
+    static constexpr const char* LevelsFile = "Levels.bin";
+    static constexpr const char* DailyFile = "daily.bin";
+    static constexpr const char* NewLockitFile = "localization.bin";
+    static constexpr const char* OneLangLockitFile = "localization_{0}.bin";
+    static constexpr const char* LevelListFile = "list.save";
+    static constexpr const char* UserDataFile = "UserData.dat";
+
+    /// Makes the save folders and counts the custom levels.
+    void Initialize() override;
+
+    static QString SavesPath();
+    static QString SavesCustomPath();
+    static QString SavesAvatarPath();
+    /// Downloaded data files, and pictures for sharing.
+    static QString SavesOtherPath();
+    static QString ShippedDataPath();
+    static QString LevelsPath();
+
+    /// The base address of the data server; empty when there is none.
+    static QString Host();
+    /// The address of the store page; empty when there is none.
+    static QString AppURL();
+
+    /// The name of a language's table, as in "localization_pt_BR.bin" for "pt-BR".
+    static QString LockitFileOf(QString locale);
+    /// The name of a level's save file: "7.save", or "7_custom.save".
+    static QString SaveFileOf(int levelNumber, bool isCustom);
+    /// The folder of that file.
+    static QString SaveFolderOf(bool isCustom);
+
+    /// Counts the custom saves into ConstantGame::LevelCustomCount.
+    static void LoadLevels();
+};

@@ -1,0 +1,115 @@
+#include "data/files/FileManager.h"
+
+#include "data/files/AppPath.h"
+#include "data/files/IDataServer.h"
+#include "data/files/Lockit.h"
+#include "data/levels/LevelPack.h"
+#include "framework/settings/AppSettings.h"
+
+namespace {
+
+/// Reads a file that came from outside. Throws unless the game can rely on what it holds.
+template <typename T>
+T ReadChecked(const QByteArray& bytes)
+{
+    std::optional<T> content = Serializer::LoadFromStream<T>(bytes);
+    if (!content)
+        throw Nrbf::Error("the stream holds nothing");
+    if constexpr (requires { LevelPack::FindFault(*content); }) {
+        if (const auto fault = LevelPack::FindFault(*content))
+            throw Nrbf::Error(fault->toStdString());
+    }
+    return std::move(*content);
+}
+
+template <typename T>
+std::optional<T> CheckDownloadedFile(const QString& fileName)
+{
+    try {
+        return ReadChecked<T>(File::ReadAllBytes(AppPath::SavesOtherPath() + fileName));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+template <typename T>
+std::optional<T> CheckEmbeddedVersion(const QString& fileName)
+{
+    const QString path = AppPath::ShippedDataPath() + fileName;
+    return File::Exists(path) ? Serializer::LoadFromFile<T>(path) : std::nullopt;
+}
+
+/// Hands the local copy to `handler`, and answers whether there was one.
+template <typename T>
+bool SearchForLocalFile(const QString& fileName, const Callback<const T&>& handler)
+{
+    std::optional<T> content = CheckDownloadedFile<T>(fileName);
+    if (!content)
+        content = CheckEmbeddedVersion<T>(fileName);
+    if (content)
+        handler(*content);
+    return content.has_value();
+}
+
+/// Checks a download, keeps it and hands it on.
+template <typename T>
+IDataServer::Handler Receiver(QObject* owner, const QString& fileName, Callback<const T&> handler, auto storeDate)
+{
+    return {owner, [=](const QByteArray& bytes, const QDateTime& date) {
+                T content;
+                try {
+                    content = ReadChecked<T>(bytes);
+                } catch (const Nrbf::Error& error) {
+                    qWarning("The downloaded %s is refused: %s", qUtf8Printable(fileName), error.what());
+                    return;
+                }
+                // A date without its file would keep the next start from asking again.
+                if (Serializer::SaveToFile(AppPath::SavesOtherPath() + fileName, content))
+                    storeDate(date);
+                handler(content);
+            }};
+}
+
+} // namespace
+
+template <typename T>
+void FileManager::GetLevelsInfo(const QString& filename, bool force, Callback<const T&> handler)
+{
+    const bool forceNewVersion = !force && !SearchForLocalFile(filename, handler);
+    auto* server = TryResolve<IDataServer>();
+    if (!server)
+        return;
+
+    // Each file has its own date, so that an update of one does not hide that of the other.
+    constexpr bool IsDaily = std::same_as<T, QStringList>;
+    const auto storeDate = [](const QDateTime& date) {
+        IsDaily ? AppSettings::SetDailyFileDate(date) : AppSettings::SetLevelFileDate(date);
+    };
+    server->GetLevelInfo(filename, forceNewVersion, Receiver(this, filename, handler, storeDate),
+                         IsDaily ? AppSettings::DailyFileDate() : AppSettings::LevelFileDate());
+}
+
+template void FileManager::GetLevelsInfo(const QString&, bool, Callback<const LevelList&>);
+template void FileManager::GetLevelsInfo(const QString&, bool, Callback<const QStringList&>);
+
+void FileManager::GetOneLanguageLockit(bool force, const QString& locale,
+                                       Callback<const OneLanguageLockitInfo&> handler)
+{
+    const QString fileName = AppPath::LockitFileOf(locale);
+    _currentLockitFile = fileName;
+    const bool forceNewVersion = !force && !SearchForLocalFile(fileName, handler);
+
+    // The player may have switched to another language by the time that this one arrives.
+    const auto storeDate = [this, fileName](const QDateTime& date) {
+        if (fileName == _currentLockitFile)
+            AppSettings::SetLockitFileDate(date);
+    };
+    if (auto* server = TryResolve<IDataServer>())
+        server->GetOneLangLockit(fileName, forceNewVersion, Receiver(this, fileName, handler, storeDate));
+}
+
+void FileManager::GetLocalization(bool force, const Callback<const NewLockitInfo&>& handler)
+{
+    if (!force)
+        SearchForLocalFile(AppPath::NewLockitFile, handler);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/files/File.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+#include <QDebug>
+
+#include <optional>
+
+/// How a T is laid out in an MS-NRBF stream. A specialisation has
+///     static Nrbf::Value Write(Nrbf::Graph&, const T&);
+///     static T Read(const Nrbf::Value&);    // throws Nrbf::Error
+template <typename T>
+struct NrbfFormat;
+
+/// A null QString is a null in the stream, and the other way round.
+template <>
+struct NrbfFormat<QString>
+{
+    static Nrbf::Value Write(Nrbf::Graph& graph, const QString& text)
+    {
+        return text.isNull() ? Nrbf::Value() : graph.Text(text.toStdString());
+    }
+
+    static QString Read(const Nrbf::Value& value) { return value.IsNull() ? QString() : FromUtf8(value.AsText()); }
+    static QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+};
+
+/// Writes and reads the data files: the level pack, the daily list and the language tables.
+namespace Serializer {
+
+template <typename T>
+QByteArray SaveToBytes(const T& serializableObject)
+{
+    Nrbf::Graph graph;
+    graph.Root = NrbfFormat<T>::Write(graph, serializableObject);
+    return QByteArray::fromStdString(Nrbf::Write(graph));
+}
+
+/// A failure is logged, leaves the file as it was and answers false.
+template <typename T>
+bool SaveToFile(const QString& fileName, const T& serializableObject)
+{
+    return File::TryWriteAllBytes(fileName, SaveToBytes(serializableObject));
+}
+
+/// Nothing for a null root. Throws Nrbf::Error when the bytes are no stream of a T.
+template <typename T>
+std::optional<T> LoadFromStream(QByteArrayView stream)
+{
+    const Nrbf::Graph graph = Nrbf::Read({stream.begin(), stream.end()});
+    if (graph.Root.IsNull())
+        return std::nullopt;
+    return NrbfFormat<T>::Read(graph.Root);
+}
+
+/// A failure is logged and answered with nothing.
+template <typename T>
+std::optional<T> LoadFromFile(const QString& fileName)
+{
+    try {
+        return LoadFromStream<T>(File::ReadAllBytes(fileName));
+    } catch (const FileError& error) {
+        qWarning("Cannot read %s", error.what());
+    } catch (const Nrbf::Error& error) {
+        qWarning("Cannot read %s: %s", qUtf8Printable(fileName), error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace Serializer

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/levels/CalendarConfig.h"
+
+#include <span>
+
+struct LevelData;
+
+class ILevelResult
+{
+public:
+    virtual ~ILevelResult() = default;
+
+    virtual bool GetWin() const = 0;
+    virtual int GetScore() const = 0;
+    virtual int GetStars() const = 0;
+    virtual int GetMoves() const = 0;
+};
+
+/// The score of a won level: a multiple of ten, and at least ten.
+class LevelResult : public ILevelResult
+{
+public:
+    /// `pieceCount` is that of the position the level began with. Only a daily puzzle looks at this month's `configs`,
+    /// for the day of the month chosen in the calendar. Throws std::out_of_range for an unknown category.
+    LevelResult(bool isWin, int pieceCount, const LevelData& levelData, std::span<const CalendarConfig> configs = {},
+                int selectDay = 0);
+
+    bool GetWin() const override { return _isWin; }
+    int GetScore() const override { return _score; }
+    int GetStars() const override { return 0; }
+    int GetMoves() const override { return 0; }
+
+private:
+    bool _isWin;
+    int _score;
+};

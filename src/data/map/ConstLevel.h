@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QVector3D>
+
+#include <array>
+#include <utility>
+
+/// The constants of a level map.
+namespace ConstLevel {
+
+constexpr bool TestMode = false;
+constexpr int NotFound = -1;
+constexpr float AvatarScale = 60;
+constexpr float DelayForStartLevel = 0.5f;
+/// The shape of screen, width over height, that the map is drawn for.
+constexpr float ScaleFactor = 0.75f;
+
+constexpr const char* AvatarName = "Avatar_";
+constexpr const char* LevelName = "lv_";
+/// What is trimmed off the name of a level object to leave its number.
+constexpr std::array LevelCharName{'l', 'v', '_'};
+
+constexpr const char* TexturesPath = "Textures/UI/GameScene/HUD/";
+constexpr const char* MaterialsPath = "Materials/Map/Levels/";
+constexpr const char* PrefabsPath = "Prefabs/Map/";
+
+using AvatarPositions = std::array<QVector3D, 5>;
+constexpr AvatarPositions AvatarFriendPositionRigth{
+    {{50, -50, -50}, {60, -50, -40}, {70, -50, -30}, {80, -50, -20}, {90, -50, -10}}};
+constexpr AvatarPositions AvatarFriendPositionLeft{
+    {{-50, -50, -50}, {-60, -50, -40}, {-70, -50, -30}, {-80, -50, -20}, {-90, -50, -10}}};
+constexpr AvatarPositions AvatarFriendPositionRigthSpike{
+    {{80, 0, -50}, {90, 0, -40}, {100, 0, -30}, {110, 0, -20}, {120, 0, -10}}};
+
+enum class TypeLevel
+{
+    Score,
+    Dropping,
+    Prison,
+    FreeDragons,
+    FillBar,
+    FeedDragonlings,
+    Digging,
+    Collapse,
+    Flood,
+    TreasureRoom,
+    Boss,
+    Locked = 100
+};
+
+enum class TypeButton
+{
+    Settings,
+    Add,
+    Group
+};
+
+enum class TypeEffect
+{
+    IconGlow
+};
+
+enum class MapObject
+{
+    UserAvatar,
+    FriendAvatar
+};
+
+constexpr std::pair<TypeLevel, const char*> PathMaterials[] = {
+    {TypeLevel::Score, "Materials/Map/Levels/_icon_level_score"},
+    {TypeLevel::Dropping, "Materials/Map/Levels/_icon_level_dropping"},
+    {TypeLevel::Prison, "Materials/Map/Levels/_icon_level_prison"},
+    {TypeLevel::FreeDragons, "Materials/Map/Levels/_icon_level_freeing"},
+    {TypeLevel::FillBar, "Materials/Map/Levels/_icon_level_fill_bar"},
+    {TypeLevel::FeedDragonlings, "Materials/Map/Levels/_icon_level_feeding"},
+    {TypeLevel::Digging, "Materials/Map/Levels/_icon_level_digging"},
+    {TypeLevel::Flood, "Materials/Map/Levels/_icon_level_flood"},
+    {TypeLevel::Boss, "Materials/Map/Levels/_icon_level_boss"},
+    {TypeLevel::Locked, "Materials/Map/Levels/_icon_level_locked"},
+};
+
+/// By TypeButton.
+constexpr std::array ButtonName{"ButtonSettings", "ButtonAdd", "ButtonGroup"};
+/// By TypeEffect.
+constexpr std::array PathEffect{"Prefabs/Map/Icon_Glow"};
+/// By MapObject.
+constexpr std::array MapObjectBame{"Prefabs/Map/AvatarOffline", "Prefabs/Map/AvatarOnline"};
+
+} // namespace ConstLevel

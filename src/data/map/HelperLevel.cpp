@@ -1,0 +1,67 @@
+#include "data/map/HelperLevel.h"
+
+#include "platform/engine/Templates.h"
+#include "platform/ports/IDevice.h"
+
+using namespace ConstLevel;
+
+namespace {
+
+struct EffectCache
+{
+    Ref<QObject> Glow;
+};
+
+bool IsTrimmed(QChar character)
+{
+    return std::ranges::count(LevelCharName, character.toLatin1()) > 0;
+}
+
+} // namespace
+
+QUrl HelperLevel::LoadTextureAvatar(int type)
+{
+    return QUrl(type != 0 ? "qrc:/assets/pictures/character_girl.svg" : "qrc:/assets/pictures/character_boy.svg");
+}
+
+QObject* HelperLevel::CreateAvatarObject(MapObject mapObject, QObject* parent)
+{
+    return Templates::Instance().Instantiate(MapObjectBame.at(qToUnderlying(mapObject)), parent);
+}
+
+QObject* HelperLevel::InstantiateUiElement(TypeEffect kind, QObject* parent)
+{
+    if (kind != TypeEffect::IconGlow)
+        return nullptr;
+    Ref<QObject>& glow = Container::Current().Shared<EffectCache>().Glow;
+    if (!glow)
+        glow = Templates::Instance().Instantiate(PathEffect.at(qToUnderlying(kind)), parent);
+    return glow;
+}
+
+QString HelperLevel::GetButtonName(TypeButton type)
+{
+    return ButtonName.at(qToUnderlying(type));
+}
+
+int HelperLevel::GetLevelNumber(const QObject* level)
+{
+    QString name = level->objectName();
+    while (!name.isEmpty() && IsTrimmed(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && IsTrimmed(name.back()))
+        name.chop(1);
+
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (isNumber && number >= 0)
+        return number - 1;
+    qInfo("Problem parsing level number");
+    return NotFound;
+}
+
+float HelperLevel::GetScale()
+{
+    const QSizeF screen = Resolve<IDevice>().ScreenSize();
+    return static_cast<float>(screen.width() / screen.height()) / ScaleFactor;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/Event.h"
+
+#include <QString>
+
+/// One save file on its way to or from the cloud.
+struct RequestInfo
+{
+    QString shortPath; ///< The local folder.
+    QString fileName;  ///< Also the name of the saved game.
+    bool isSaving = false;
+
+    bool operator==(const RequestInfo&) const = default;
+};
+
+/// What the progress store asks of the games service: the leaderboard, and cloud copies of the save files.
+class ICloudSaves
+{
+public:
+    virtual ~ICloudSaves() = default;
+
+    virtual bool IsLogin() const = 0;
+    virtual void PostUserScore(int score, Callback<const QString&> onSuccess, Callback<const QString&> onFailure) = 0;
+
+    /// Uploads a save file; with `forceUpdateList`, the list of saved levels first.
+    virtual void SendSaveGame(const RequestInfo& request, Callback<bool> header, bool forceUpdateList) = 0;
+    virtual void SendListGame(Callback<bool> header) = 0;
+    /// Fetches what other devices have saved. `header` is given true once save files have been replaced.
+    virtual void LoadSaveGame(Callback<bool> header) = 0;
+    virtual void Delete(const RequestInfo& request, Callback<> header) = 0;
+
+    /// The player has signed in.
+    Event<> CompleteAutorization;
+};

@@ -1,0 +1,345 @@
+#include "data/progress/LevelsStorage.h"
+
+#include "data/Saturate.h"
+#include "data/files/AppPath.h"
+#include "data/files/File.h"
+#include "data/levels/LevelManager.h"
+#include "data/progress/ICloudSaves.h"
+#include "data/user/UserStorage.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/constants/ConstantGame.h"
+#include "platform/storage/Files.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+namespace {
+
+QString SavePath(int levelNumber, bool isCustom)
+{
+    return AppPath::SaveFolderOf(isCustom) + AppPath::SaveFileOf(levelNumber, isCustom);
+}
+
+LevelProgressPtr ReadSave(int levelNumber, bool isCustom)
+{
+    const QString path = SavePath(levelNumber, isCustom);
+    if (!File::Exists(path))
+        return nullptr;
+
+    QString fault = "it is the save of another level";
+    try {
+        auto progress = LevelProgress::FromJson(File::ReadAllText(path), &fault);
+        if (progress && progress->LevelData->LevelNumber == levelNumber) {
+            DebugLogger::Log(QString("LevelType = %1").arg(static_cast<int>(progress->LevelData->LevelType)));
+            // The folder decides, so that the progress is saved again where it was found.
+            progress->IsCustom = progress->LevelData->IsCustom = isCustom;
+            return std::make_shared<LevelProgress>(std::move(*progress));
+        }
+    } catch (const FileError& error) {
+        fault = error.what();
+    }
+    qWarning("Cannot read %s: %s", qUtf8Printable(path), qUtf8Printable(fault));
+    Files::KeepAside(path);
+    return nullptr;
+}
+
+std::set<int> CustomNumbersOnDisk()
+{
+    std::set<int> numbers;
+    for (const QString& path : Directory::GetFiles(AppPath::SavesCustomPath(), "*_custom.save")) {
+        if (const int number = QFileInfo(path).fileName().section('_', 0, 0).toInt(); number >= 0)
+            numbers.insert(number);
+    }
+    return numbers;
+}
+
+auto HasNumber(int levelNumber)
+{
+    return [=](const LevelProgressPtr& progress) {
+        return progress->LevelData && progress->LevelData->LevelNumber == levelNumber;
+    };
+}
+
+auto Lists(int levelNumber, bool isCustom)
+{
+    return [=](const LevelListItem& item) { return item.LevelNumber == levelNumber && item.IsCustom == isCustom; };
+}
+
+} // namespace
+
+LevelsStorage::LevelsStorage()
+{
+    DebugLogger::Log("new LevelStorage");
+}
+
+void LevelsStorage::Initialize()
+{
+    Load();
+    LevelManager::Instance().PackLoaded.Subscribe(this, &LevelsStorage::OnPackLoaded);
+    InitCompete = true;
+    DebugLogger::Log("Initialized LevelsStorage complete");
+
+    if (auto* cloud = TryResolve<ICloudSaves>()) {
+        cloud->CompleteAutorization.Subscribe(this, &LevelsStorage::SyncFromCloud);
+        // The sign-in starts before the store does, and may have been quicker.
+        if (cloud->IsLogin())
+            SyncFromCloud();
+    }
+}
+
+void LevelsStorage::Load()
+{
+    LevelsProgress.clear();
+    LevelCustomProgress.clear();
+    LevelListItems.clear();
+    FitTableToPack();
+    LoadCustomLevels();
+    CountLevelCompleteUpdate();
+    UpdateLevelList();
+}
+
+void LevelsStorage::FitTableToPack()
+{
+    const int count = ConstantGame::LevelCount();
+    LevelsProgress.resize(count);
+    std::erase_if(LevelListItems,
+                  [=](const LevelListItem& item) { return !item.IsCustom && item.LevelNumber >= count; });
+
+    for (int number = 0; number < count; ++number) {
+        LevelProgressPtr& progress = LevelsProgress[number];
+        if (!progress && (progress = ReadSave(number, false))) {
+            LevelListItems.push_back({number, false, progress->LastFEN});
+            continue;
+        }
+        if (!progress)
+            progress = std::make_shared<LevelProgress>();
+        // A game that was played keeps the record that it was played from.
+        const LevelData* level = LevelManager::Instance().FindLevel(number);
+        if (level && !progress->IsStarted() && !progress->IsFinished())
+            progress->LevelData = *level;
+    }
+}
+
+void LevelsStorage::OnPackLoaded()
+{
+    FitTableToPack();
+    CountLevelCompleteUpdate();
+    UpdateLevel.Raise();
+}
+
+void LevelsStorage::LoadCustomLevels()
+{
+    for (const int number : CustomNumbersOnDisk()) {
+        if (const LevelProgressPtr progress = ReadSave(number, true)) {
+            LevelCustomProgress.push_back(progress);
+            LevelListItems.push_back({number, true, progress->LastFEN});
+        }
+    }
+}
+
+LevelProgressPtr LevelsStorage::ProgressOf(const LevelData& levelData) const
+{
+    if (levelData.IsCustom)
+        return FindCustomProgress(levelData.LevelNumber);
+    // A daily puzzle's number is made from its date, and a large pack has a level of that number too.
+    return levelData.LevelType == LevelTargetEnum::Daily ? nullptr : FindProgress(levelData.LevelNumber);
+}
+
+LevelProgressPtr LevelsStorage::FindProgress(int levelNumber) const
+{
+    return levelNumber >= 0 && levelNumber < std::ssize(LevelsProgress) ? LevelsProgress[levelNumber] : nullptr;
+}
+
+LevelProgressPtr LevelsStorage::FindCustomProgress(int levelNumber) const
+{
+    const auto found = std::ranges::find_if(LevelCustomProgress, HasNumber(levelNumber));
+    return found == LevelCustomProgress.end() ? nullptr : *found;
+}
+
+bool LevelsStorage::IsLevelWasCompleted(int levelNumber, bool isCustom) const
+{
+    return File::Exists(SavePath(levelNumber, isCustom));
+}
+
+int LevelsStorage::NextCustomLevelNumber() const
+{
+    // Files count too: a sync may have brought some that are not loaded yet.
+    std::set<int> taken = CustomNumbersOnDisk();
+    for (const LevelProgressPtr& progress : LevelCustomProgress)
+        taken.insert(progress->LevelData->LevelNumber);
+
+    int number = taken.empty() ? 0 : *taken.rbegin();
+    while (taken.contains(number))
+        number = number == std::numeric_limits<int>::max() ? 0 : number + 1;
+    return number;
+}
+
+void LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+                                        const QString& chessState)
+{
+    if (levelData.IsCustom) {
+        UpdateCustomLevelProgress(levelData, levelProgress, chessState);
+        return;
+    }
+    const LevelProgressPtr stored = ProgressOf(levelData);
+    if (!stored)
+        return;
+
+    DebugLogger::Log("<color=red> SAVE </color>");
+    // The two are one object, unless the level is being played again or a sync has reloaded the table meanwhile.
+    levelProgress->Score = std::max(stored->Score, levelProgress->Score);
+    levelProgress->Stars = std::max(stored->Stars, levelProgress->Stars);
+    levelProgress->IsUnloked |= stored->IsUnloked;
+    levelProgress->ChessState = chessState;
+    levelProgress->LevelData = levelData;
+    LevelsProgress[levelData.LevelNumber] = levelProgress;
+
+    Store(*levelProgress, Listing::AddIfNew);
+    SetNewAllScore();
+    CountLevelCompleteUpdate();
+    UpdateLevel.Raise();
+}
+
+void LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+                                              const QString& chessState)
+{
+    levelProgress->ChessState = chessState;
+    levelProgress->LevelData = levelData;
+    levelProgress->IsCustom = levelProgress->LevelData->IsCustom = true;
+
+    const auto stored = std::ranges::find_if(LevelCustomProgress, HasNumber(levelData.LevelNumber));
+    if (stored == LevelCustomProgress.end())
+        LevelCustomProgress.push_back(levelProgress);
+    else
+        *stored = levelProgress;
+
+    Store(*levelProgress, Listing::AddIfNew);
+    CountLevelCompleteUpdate();
+}
+
+void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
+{
+    // Held to the end: `levelData` may be the record inside it.
+    const LevelProgressPtr old = ProgressOf(levelData);
+    if (!old && !levelData.IsCustom)
+        return;
+
+    const auto fresh = std::make_shared<LevelProgress>(true);
+    fresh->LevelData = levelData;
+    if (!levelData.IsCustom) {
+        LevelsProgress[levelData.LevelNumber] = fresh;
+        Store(*fresh, Listing::Leave);
+        SetNewAllScore();
+        UpdateLevel.Raise();
+        CountLevelCompleteUpdate();
+    } else if (old) {
+        fresh->IsCustom = true;
+        fresh->LastFEN = levelData.FEN;
+        std::ranges::replace(LevelCustomProgress, old, fresh);
+        Store(*fresh, Listing::Leave);
+        CountLevelCompleteUpdate();
+        UpdateLevel.Raise();
+    }
+    ResetLevel.Raise();
+}
+
+void LevelsStorage::DeleteCustomLevelProgress(LevelProgressPtr levelProgress)
+{
+    if (levelProgress->LevelData && levelProgress->LevelData->IsCustom) {
+        const int number = levelProgress->LevelData->LevelNumber;
+        std::erase_if(LevelCustomProgress, HasNumber(number));
+        if (IsLevelWasCompleted(number, true))
+            DeleteCustomSave(number);
+    }
+    CountLevelCompleteUpdate();
+    DeleteCustomLevel.Raise();
+    UpdateCustomLevel.Raise();
+}
+
+void LevelsStorage::DeleteCustomSave(int levelNumber)
+{
+    if (auto* cloud = TryResolve<ICloudSaves>())
+        cloud->Delete({AppPath::SavesCustomPath(), AppPath::SaveFileOf(levelNumber, true), false}, {});
+    try {
+        File::Delete(SavePath(levelNumber, true));
+    } catch (const FileError& error) {
+        qWarning("Cannot delete %s", error.what());
+    }
+    std::erase_if(LevelListItems, Lists(levelNumber, true));
+    UpdateLevelList();
+    SendList();
+}
+
+void LevelsStorage::Store(const LevelProgress& progress, Listing listing)
+{
+    const int number = progress.LevelData->LevelNumber;
+    const bool isCustom = progress.LevelData->IsCustom;
+    if (!File::TryWriteAllText(SavePath(number, isCustom), progress.ToJson()))
+        return;
+
+    const bool isNew = listing == Listing::AddIfNew && std::ranges::none_of(LevelListItems, Lists(number, isCustom));
+    if (isNew) {
+        LevelListItems.push_back({number, isCustom, progress.LastFEN});
+        UpdateLevelList();
+    }
+    if (auto* cloud = TryResolve<ICloudSaves>()) {
+        const QString fileName = AppPath::SaveFileOf(number, isCustom);
+        cloud->SendSaveGame({AppPath::SaveFolderOf(isCustom), fileName, true}, LogUpload(fileName), isNew);
+    }
+}
+
+void LevelsStorage::UpdateLevelList()
+{
+    File::TryWriteAllText(AppPath::SavesPath() + AppPath::LevelListFile, LevelListItem::ListToJson(LevelListItems));
+}
+
+void LevelsStorage::CountLevelCompleteUpdate()
+{
+    MaxOpenLevelFree = MaxOpenLevelOtherLight = MaxOpenLevelOtherMedium = MaxOpenLevelOtherHard = 0;
+    MaxOpenLevelHystory = MaxOpenLevelAll = MaxStartedLevelAll = 0;
+    if (LevelsProgress.empty())
+        return;
+
+    for (const LevelProgressPtr& progress : LevelsProgress) {
+        if (progress->LevelData)
+            Count(*progress);
+    }
+    UpdateLevelComplete.Raise();
+}
+
+void LevelsStorage::Count(const LevelProgress& progress)
+{
+    using enum LevelTargetEnum;
+    const LevelTargetEnum type = progress.LevelData->LevelType;
+    if (!progress.IsFinished()) {
+        MaxStartedLevelAll += type != Custom && progress.IsStarted();
+        return;
+    }
+    MaxOpenLevelFree += type == Free;
+    MaxOpenLevelOtherLight += type == OtherLight;
+    MaxOpenLevelOtherMedium += type == OtherMedium;
+    MaxOpenLevelOtherHard += type == OtherHard;
+    MaxOpenLevelHystory += type == Custom;
+    MaxOpenLevelAll += type != Custom;
+}
+
+int LevelsStorage::GetCountOpenLevels() const
+{
+    return MaxOpenLevelFree + MaxOpenLevelOtherLight + MaxOpenLevelOtherMedium + MaxOpenLevelOtherHard +
+           MaxOpenLevelHystory;
+}
+
+int LevelsStorage::Score() const
+{
+    qint64 sum = UserStorage::Instance().DailyScore();
+    for (const LevelProgressPtr& progress : LevelsProgress)
+        sum += progress->Score;
+    return Saturate(sum);
+}
+
+void LevelsStorage::SetCustomLevelNumber(int number)
+{
+    _customLevelNumber = number;
+    UpdateCustomLevel.Raise();
+}

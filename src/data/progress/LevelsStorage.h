@@ -1,0 +1,98 @@
+#pragma once
+
+#include "data/progress/LevelListItem.h"
+#include "data/progress/LevelProgress.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Event.h"
+
+/// The player's progress on every level, one save file each. A save that fails is logged, and the game goes on with
+/// what it has in memory.
+class LevelsStorage : public QObject
+{
+public:
+    LevelsStorage();
+    /// Empty until Initialize.
+    static LevelsStorage& Instance() { return Container::Current().Shared<LevelsStorage>(); }
+
+    /// Call it once the catalogue has loaded.
+    void Initialize();
+    /// Reads every save file anew. One that cannot be read is kept aside and counts as missing.
+    void Load();
+
+    /// A level's own progress, be it built in or custom. Null for a daily puzzle and for a custom level never saved.
+    LevelProgressPtr ProgressOf(const LevelData& levelData) const;
+    /// Of a built-in level; null for a number outside the pack.
+    LevelProgressPtr FindProgress(int levelNumber) const;
+    LevelProgressPtr FindCustomProgress(int levelNumber) const;
+    /// Whether the level has a save file, solved or not.
+    bool IsLevelWasCompleted(int levelNumber, bool isCustom = false) const;
+    /// A number that no custom level has.
+    int NextCustomLevelNumber() const;
+
+    /// Saves a built-in or custom level, with the match's rules object as `chessState`. `levelProgress` becomes the
+    /// stored progress; a built-in level keeps its best score. A daily puzzle is not saved.
+    void UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
+    void UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+                                   const QString& chessState);
+    /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.
+    void ResetLevelProgress(const LevelData& levelData);
+    void DeleteCustomLevelProgress(LevelProgressPtr levelProgress);
+
+    void CountLevelCompleteUpdate();
+    /// The number of solved built-in levels.
+    int GetCountOpenLevels() const;
+    /// Of the built-in levels and the daily puzzles together.
+    int Score() const;
+    /// Posts the score to the leaderboard.
+    void SetNewAllScore();
+
+    /// Writes "list.save".
+    void UpdateLevelList();
+    void SyncFromCloud();
+
+    /// The custom level that is selected in the editor.
+    int CustomLevelNumber() const { return _customLevelNumber; }
+    void SetCustomLevelNumber(int number);
+
+    bool InitCompete = false;
+    std::vector<LevelProgressPtr> LevelsProgress; ///< By level number.
+    std::vector<LevelProgressPtr> LevelCustomProgress;
+    std::vector<LevelListItem> LevelListItems;
+
+    // The numbers of solved built-in levels.
+    int MaxOpenLevelFree = 0;
+    int MaxOpenLevelOtherLight = 0;
+    int MaxOpenLevelOtherMedium = 0;
+    int MaxOpenLevelOtherHard = 0;
+    int MaxOpenLevelHystory = 0; ///< Of the Custom category.
+    int MaxOpenLevelAll = 0;     ///< Of all other categories.
+    int MaxStartedLevelAll = 0;  ///< Started and not solved, of those categories.
+
+    Event<> UpdateLevel;
+    Event<> UpdateCustomLevel;
+    Event<> UpdateLevelComplete;
+    Event<> DeleteCustomLevel;
+    Event<> ResetLevel;
+
+private:
+    /// Whether a level's first save puts it on the list of saved levels.
+    enum class Listing
+    {
+        AddIfNew,
+        Leave
+    };
+
+    void FitTableToPack();
+    void OnPackLoaded();
+    void LoadCustomLevels();
+    void Count(const LevelProgress& progress);
+
+    void Store(const LevelProgress& progress, Listing listing);
+    void DeleteCustomSave(int levelNumber);
+
+    void ReloadAfterSync();
+    void SendList();
+    Callback<bool> LogUpload(const QString& fileName);
+
+    int _customLevelNumber = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+/// Keeps the user file from casual eyes. It is scrambling, not encryption.
+namespace CryptoScript {
+
+/// Each byte of `text`, exclusive-or the byte of `password` at the same place; the password repeats and is not empty.
+QByteArray Algorithm(QByteArray text, QByteArrayView password);
+
+/// Scrambles and unscrambles with the key of the settings file.
+QByteArray Crypt(const QByteArray& text);
+
+} // namespace CryptoScript

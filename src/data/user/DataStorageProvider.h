@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+/// A component that keeps its state as one JSON object in one scrambled file.
+class DataStorageProvider : public Component
+{
+public:
+    /// Does nothing before the file has been read, whose content it would replace. A failure is logged.
+    void Save();
+
+    /// The state was loaded.
+    bool IsComplete = false;
+    /// Takes whether the device was online.
+    Event<bool> CompleteLoad;
+
+protected:
+    /// Takes the state from the file. Without a sound file, the state so far is written; a damaged one is kept aside.
+    void Load();
+
+    virtual QString StorageFilePath() const = 0;
+    virtual nlohmann::ordered_json GetState() const = 0;
+    /// Takes every value of the object that it can read, and answers whether nothing of worth was left behind.
+    virtual bool RestoreState(const nlohmann::json& data) = 0;
+
+private:
+    /// Answers whether the file can stay as it is.
+    bool ReadFile(const QString& path);
+};
