@@ -8,28 +8,28 @@
 /// The constants of a level map.
 namespace ConstLevel {
 
-constexpr bool TestMode = false;
-constexpr int NotFound = -1;
-constexpr float AvatarScale = 60;
-constexpr float DelayForStartLevel = 0.5f;
+inline constexpr bool TestMode = false;
+inline constexpr int NotFound = -1;
+inline constexpr float AvatarScale = 60;
+inline constexpr float DelayForStartLevel = 0.5f;
 /// The shape of screen, width over height, that the map is drawn for.
-constexpr float ScaleFactor = 0.75f;
+inline constexpr float ScaleFactor = 0.75f;
 
-constexpr const char* AvatarName = "Avatar_";
-constexpr const char* LevelName = "lv_";
+inline constexpr const char* AvatarName = "Avatar_";
+inline constexpr const char* LevelName = "lv_";
 /// What is trimmed off the name of a level object to leave its number.
-constexpr std::array LevelCharName{'l', 'v', '_'};
+inline constexpr std::array LevelCharName{'l', 'v', '_'};
 
-constexpr const char* TexturesPath = "Textures/UI/GameScene/HUD/";
-constexpr const char* MaterialsPath = "Materials/Map/Levels/";
-constexpr const char* PrefabsPath = "Prefabs/Map/";
+inline constexpr const char* TexturesPath = "Textures/UI/GameScene/HUD/";
+inline constexpr const char* MaterialsPath = "Materials/Map/Levels/";
+inline constexpr const char* PrefabsPath = "Prefabs/Map/";
 
 using AvatarPositions = std::array<QVector3D, 5>;
-constexpr AvatarPositions AvatarFriendPositionRigth{
+inline constexpr AvatarPositions AvatarFriendPositionRigth{
     {{50, -50, -50}, {60, -50, -40}, {70, -50, -30}, {80, -50, -20}, {90, -50, -10}}};
-constexpr AvatarPositions AvatarFriendPositionLeft{
+inline constexpr AvatarPositions AvatarFriendPositionLeft{
     {{-50, -50, -50}, {-60, -50, -40}, {-70, -50, -30}, {-80, -50, -20}, {-90, -50, -10}}};
-constexpr AvatarPositions AvatarFriendPositionRigthSpike{
+inline constexpr AvatarPositions AvatarFriendPositionRigthSpike{
     {{80, 0, -50}, {90, 0, -40}, {100, 0, -30}, {110, 0, -20}, {120, 0, -10}}};
 
 enum class TypeLevel
@@ -66,7 +66,7 @@ enum class MapObject
     FriendAvatar
 };
 
-constexpr std::pair<TypeLevel, const char*> PathMaterials[] = {
+inline constexpr std::pair<TypeLevel, const char*> PathMaterials[] = {
     {TypeLevel::Score, "Materials/Map/Levels/_icon_level_score"},
     {TypeLevel::Dropping, "Materials/Map/Levels/_icon_level_dropping"},
     {TypeLevel::Prison, "Materials/Map/Levels/_icon_level_prison"},
@@ -80,10 +80,10 @@ constexpr std::pair<TypeLevel, const char*> PathMaterials[] = {
 };
 
 /// By TypeButton.
-constexpr std::array ButtonName{"ButtonSettings", "ButtonAdd", "ButtonGroup"};
+inline constexpr std::array ButtonName{"ButtonSettings", "ButtonAdd", "ButtonGroup"};
 /// By TypeEffect.
-constexpr std::array PathEffect{"Prefabs/Map/Icon_Glow"};
+inline constexpr std::array PathEffect{"Prefabs/Map/Icon_Glow"};
 /// By MapObject.
-constexpr std::array MapObjectBame{"Prefabs/Map/AvatarOffline", "Prefabs/Map/AvatarOnline"};
+inline constexpr std::array MapObjectBame{"Prefabs/Map/AvatarOffline", "Prefabs/Map/AvatarOnline"};
 
 } // namespace ConstLevel

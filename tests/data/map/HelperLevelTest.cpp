@@ -1,0 +1,33 @@
+#include "data/map/HelperLevel.h"
+
+#include "data/DataRoom.h"
+
+#include <gmock/gmock.h>
+
+TEST(HelperLevel, ReadsALevelsNumberFromItsObjectsName)
+{
+    const std::pair<const char*, int> cases[] = {{"lv_12", 11}, {"1_", 0}, {"lv_", -1}, {"lv_1x", -1}};
+    for (const auto& [name, number] : cases) {
+        QObject level;
+        level.setObjectName(name);
+        EXPECT_EQ(HelperLevel::GetLevelNumber(&level), number) << name;
+    }
+}
+
+TEST(HelperLevel, ScalesByTheScreenAndFindsComponentsByName)
+{
+    DataRoom room;
+    room.Device.Screen = {1080, 1920};
+    room.Launch();
+    EXPECT_FLOAT_EQ(HelperLevel::GetScale(), 0.75f);
+
+    QObject map;
+    std::vector<Component*> components;
+    for (const char* name : {"Avatar_1", "lv_2"}) {
+        auto* object = new QObject(&map);
+        object->setObjectName(name);
+        components.push_back(AddComponent<Component>(object));
+    }
+    EXPECT_THAT(HelperLevel::GetComponentsByTypeAndNamePart<Component>(&map, "lv"),
+                testing::ElementsAre(components[1]));
+}
