@@ -1,16 +1,40 @@
 import QtQuick
 import Tavrin.Framework
 
-PointerArea {
+Item {
     anchors.fill: parent
     z: 90
 
     PopupLoadingBar {
         progressBar: percent
     }
-    Label {
+    InputBlocker {
+        Rectangle {
+            anchors.fill: parent
+            color: Style.ground
+        }
+    }
+    Spinner {
+        id: ring
+
+        anchors.centerIn: parent
+        size: 88
+        running: true
+    }
+    Icon {
+        anchors.centerIn: ring
+        name: "pawn"
+        size: Style.iconLarge
+    }
+    TextLabel {
         id: percent
 
         objectName: "LoadingProgress"
+        anchors.horizontalCenter: ring.horizontalCenter
+        anchors.top: ring.bottom
+        anchors.topMargin: Style.margin
+        size: Style.fontHeading
+        bold: true
+        color: Style.textMuted
     }
 }

@@ -2,15 +2,12 @@ import QtQuick
 import Tavrin.Framework
 
 // The backdrop behind the popups. It reaches the window's edges and keeps taps from the scene.
-Rectangle {
+InputBlocker {
     objectName: "DarkAlpha"
-    x: Viewport.windowRect.x
     z: 5
-    width: Viewport.windowRect.width
-    height: Viewport.windowRect.height
-    color: "black"
 
-    PointerArea {
+    Rectangle {
         anchors.fill: parent
+        color: Style.faded(Style.shade, 0.6)
     }
 }

@@ -1,48 +1,52 @@
 import QtQuick
 import Tavrin.Framework
 
-Item {
-    anchors.fill: parent
+PopupFrame {
+    id: frame
+
     z: 60
+    closable: false
+    cardWidth: 320
+    padding: 20
+    titleLabel.objectName: "DialogTitle"
 
     PopupDialog {
         btnOk: ok
         btnCancel: cancel
         text: message
-        title: heading
-        backtexture: shade
+        title: frame.titleLabel
+        backtexture: dimmer
     }
-    PointerArea {
-        id: shade
+    TextLabel {
+        id: message
 
+        objectName: "DialogText"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Rectangle {
+        id: dimmer
+
+        parent: frame.shade
         anchors.fill: parent
+        color: Style.faded(Style.shade, 0.3)
     }
-    Column {
-        anchors.centerIn: parent
 
-        Label {
-            id: heading
-
-            objectName: "DialogTitle"
-        }
-        Label {
-            id: message
-
-            objectName: "DialogText"
-        }
-        Button {
+    footer: [
+        TextButton {
             id: ok
 
             objectName: "BtnOk"
-            width: 100
-            height: 44
-        }
-        Button {
+            width: parent.width
+            key: "ok"
+        },
+        TextButton {
             id: cancel
 
             objectName: "BtnCancel"
-            width: 100
-            height: 44
+            width: parent.width
+            kind: "secondary"
+            key: "Cancel"
         }
-    }
+    ]
 }

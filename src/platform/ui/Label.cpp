@@ -2,6 +2,10 @@
 
 #include <QRegularExpression>
 
+namespace {
+const QRegularExpression Markup(R"(\[([Bb]|-|/[Bb]|[0-9A-Fa-f]{6})\])");
+}
+
 void Label::SetText(const QString& text)
 {
     if (std::exchange(_text, text) != text)
@@ -10,13 +14,11 @@ void Label::SetText(const QString& text)
 
 QString Label::StyledText() const
 {
-    static const QRegularExpression markup(R"(\[([Bb]|-|/[Bb]|[0-9A-Fa-f]{6})\])");
-
     const QString source = _text.toHtmlEscaped().replace('\n', "<br>");
     QString styled;
     QStringList closers;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : markup.globalMatch(source)) {
+    for (const QRegularExpressionMatch& match : Markup.globalMatch(source)) {
         styled += source.mid(copied, match.capturedStart() - copied);
         copied = match.capturedEnd();
         const QString tag = match.captured(1).toLower();
@@ -34,6 +36,11 @@ QString Label::StyledText() const
     while (!closers.isEmpty())
         styled += closers.takeLast();
     return styled;
+}
+
+bool Label::IsRightToLeft() const
+{
+    return QString(_text).remove(Markup).isRightToLeft();
 }
 
 void Label::SetColor(const QColor& color)

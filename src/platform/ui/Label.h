@@ -12,6 +12,7 @@ class Label : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString styledText READ StyledText NOTIFY textChanged)
+    Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
 
 public:
@@ -21,6 +22,7 @@ public:
     void SetText(const QString& text);
     /// The text for Text.StyledText: its markup as tags, and everything else escaped.
     QString StyledText() const;
+    bool IsRightToLeft() const;
 
     QColor Color() const { return _color; }
     void SetColor(const QColor& color);

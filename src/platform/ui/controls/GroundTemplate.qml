@@ -7,5 +7,5 @@ Rectangle {
     z: -1
     width: Viewport.windowRect.width
     height: Viewport.windowRect.height
-    color: "#171c24"
+    color: Style.ground
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <QQuickItem>
+
+/// The wait spinner. While it turns, it hides what it stands in for. Every element is optional.
+class ImageWaiter : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// Shown while waiting.
+    Q_PROPERTY(QQuickItem* image MEMBER m_image)
+    Q_PROPERTY(QQuickItem* message MEMBER _message)
+    /// Hidden while waiting.
+    Q_PROPERTY(QQuickItem* imageHide MEMBER m_image_hide)
+    Q_PROPERTY(QQuickItem* spriteHide MEMBER _spriteHide)
+    Q_PROPERTY(QQuickItem* title MEMBER _title)
+    Q_PROPERTY(QQuickItem* description MEMBER _description)
+    Q_PROPERTY(bool shown READ IsShow WRITE SetShown NOTIFY shownChanged)
+
+public:
+    using Component::Component;
+
+    void Show() { SetShown(true); }
+    void Hide() { SetShown(false); }
+    bool IsShow() const { return _isEnable; }
+    void SetShown(bool shown);
+
+Q_SIGNALS:
+    void shownChanged();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    QQuickItem* m_image = nullptr;
+    QQuickItem* m_image_hide = nullptr;
+    QQuickItem* _message = nullptr;
+    QQuickItem* _spriteHide = nullptr;
+    QQuickItem* _title = nullptr;
+    QQuickItem* _description = nullptr;
+    double m_angle = 0;
+    bool _isEnable = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <QColor>
+
+/// Fades the colour of its Rectangle in or out, as a cover over a page change. It counts frames, not seconds.
+class UIFade : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor zeroAlpha MEMBER _zeroAlpha)
+    Q_PROPERTY(QColor oneAlpha MEMBER _oneAlpha)
+
+public:
+    using Component::Component;
+
+    Routine FadeInRoutine(double time, Callback<> action = {});
+    Routine FadeOutRoutine(double time, Callback<> action = {});
+    void SetAlphaZero();
+
+private:
+    Routine Fade(QColor color, double direction, double time, Callback<> action);
+
+    QColor _zeroAlpha = Qt::transparent;
+    QColor _oneAlpha = Qt::black;
+};

@@ -1,0 +1,31 @@
+import QtQuick
+import Tavrin.Ui
+
+// A button that is one glyph.
+Button {
+    id: button
+
+    property alias icon: glyph.name
+    property alias iconSize: glyph.size
+    property alias tint: glyph.tint
+    property alias kind: face.kind
+    property alias color: face.color
+    property alias radius: face.radius
+
+    implicitWidth: Style.tapSize
+    implicitHeight: Style.tapSize
+
+    ButtonFace {
+        id: face
+
+        button: button
+
+        Icon {
+            id: glyph
+
+            anchors.centerIn: parent
+            anchors.alignWhenCentered: false
+            tint: face.ink
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Tavrin.Ui
+
+// A long list or grid of equal cards, of which only those in sight exist. Each is a copy of `card`, sized by the list.
+ScrollListBase {
+    id: list
+
+    property int columns: 1
+    property real rowHeight: Style.rowHeight
+    property real spacing: Style.gapSmall
+    // The room left and right of the cards. The scroll indicator lies in it.
+    property real sideMargin: Style.gap
+
+    flickable: grid
+
+    GridView {
+        id: grid
+
+        x: list.sideMargin
+        width: list.width - 2 * list.sideMargin + list.spacing
+        height: list.height
+        cellWidth: Math.floor(width / list.columns)
+        cellHeight: list.rowHeight + list.spacing
+        model: list.width > 0 ? list.count : 0
+        currentIndex: -1
+        cacheBuffer: 0
+        reuseItems: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        maximumFlickVelocity: 4000
+        interactive: list.scrollEnabled
+
+        delegate: Item {
+            id: cell
+
+            required property int index
+            property bool pooled: false
+
+            width: grid.cellWidth - list.spacing
+            height: list.rowHeight
+            visible: !pooled
+            Component.onCompleted: list.fill(cell)
+            // A cell that is used again may be told its new index before or after it has left the pool.
+            onIndexChanged: if (!pooled) list.fill(cell)
+            GridView.onPooled: pooled = true
+            GridView.onReused: {
+                pooled = false
+                list.fill(cell)
+            }
+        }
+    }
+    ScrollIndicator {
+        view: list
+        flickable: grid
+    }
+}
