@@ -6,7 +6,7 @@ The texture is kept to a few paths a square, because every level card draws a bo
 
 import random
 
-from svg import BLACK, WHITE, group, line, mix, path, polyline, rect, save
+from svg import BLACK, WHITE, circle, group, line, mix, path, polyline, radial, rect, save
 
 SQUARE = 100
 
@@ -99,9 +99,26 @@ def board(name, light, dark, texture, stray):
     return rect(0, 0, 8 * SQUARE, 8 * SQUARE, fill=mix(light, dark, 0.5)), *squares
 
 
+def blurred(name, light, dark):
+    """The board out of focus, as a locked theme is shown: each square is a spot that fades into the mean colour."""
+    spots = [
+        radial(spot, (0, colour, 0.8), (0.45, colour, 0.55), (0.8, colour, 0.14), (1, colour, 0))
+        for spot, colour in (("light", light), ("dark", dark))
+    ]
+    squares = [
+        circle((column + 0.5) * SQUARE, (row + 0.5) * SQUARE, 0.68 * SQUARE, fill=f"url(#{spot})")
+        for row in range(8)
+        for column in range(8)
+        for spot in ["dark" if (row + column) % 2 else "light"]
+    ]
+    ground = rect(0, 0, 8 * SQUARE, 8 * SQUARE, fill=mix(light, dark, 0.5))
+    save(f"boards/{name}-blur", ground, *squares, size=(8 * SQUARE, 8 * SQUARE), gradients=spots)
+
+
 def main():
     for name, theme in THEMES.items():
         save(f"boards/{name}", *board(name, *theme), size=(8 * SQUARE, 8 * SQUARE))
+        blurred(name, *theme[:2])
 
 
 if __name__ == "__main__":

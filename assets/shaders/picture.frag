@@ -1,0 +1,8 @@
+// The board's top in the picture's own colours, a little darker towards the far side.
+
+VARYING vec2 spot;
+
+void MAIN()
+{
+    FRAGCOLOR = vec4(texture(picture, spot).rgb * (1.0 - 0.16 * spot.y * spot.y), 1.0);
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tavrin.Gameplay
+
+BoardNode {
+    prefab: "Prefabs/BoardSquare"
+
+    SquareMarks {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick3D
+import Tavrin.Gameplay
+
+// The board in perspective. It only mirrors the flat one: that one's surface is its top, with every mark on it, and
+// each flat piece has a solid twin. Lengths inside `table` are in squares.
+Item {
+    id: solid
+
+    required property BoardView board
+    required property BoardSurface surface
+    required property Item pieces
+
+    readonly property real side: 8 + 2 * surface.frame
+    // The built-in rectangle and cube are this large.
+    readonly property real primitive: 100
+    readonly property var shapes: ({ pawn, rook, knight, bishop, queen, king })
+
+    component Wood: CustomMaterial {
+        property color body
+        property color sheen
+        property real gloss
+
+        vertexShader: "qrc:/assets/shaders/wood.vert"
+        fragmentShader: "qrc:/assets/shaders/wood.frag"
+    }
+
+    ShaderEffectSource {
+        id: top
+
+        sourceItem: solid.surface
+        hideSource: true
+        visible: false
+        textureSize: Qt.size(view.width * Screen.devicePixelRatio, view.height * Screen.devicePixelRatio)
+    }
+
+    View3D {
+        id: view
+
+        // Rendered for the pixels that it covers, then scaled back into points.
+        width: Math.round(solid.width * Viewport.scale)
+        height: width
+        scale: solid.width / Math.max(1, width)
+        transformOrigin: Item.TopLeft
+        environment: SceneEnvironment {
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+            tonemapMode: SceneEnvironment.TonemapModeLinear
+        }
+
+        PerspectiveCamera {
+            objectName: "Main Camera"
+            position: solid.board.eye
+            eulerRotation.x: -solid.board.pitch
+            fieldOfView: solid.board.fieldOfView
+            clipNear: 10
+            clipFar: 200
+        }
+
+        DirectionalLight { objectName: "Light1"; eulerRotation: Qt.vector3d(-42, -48, 0); brightness: 0.738; color: "#fff4e4" }
+        DirectionalLight { objectName: "Light2"; eulerRotation: Qt.vector3d(-22, 105, 0); brightness: 0.3; color: "#cfe0ff" }
+
+        PieceGeometry { id: pawn; shape: "pawn" }
+        PieceGeometry { id: rook; shape: "rook" }
+        PieceGeometry { id: knight; shape: "knight" }
+        PieceGeometry { id: bishop; shape: "bishop" }
+        PieceGeometry { id: queen; shape: "queen" }
+        PieceGeometry { id: king; shape: "king" }
+
+        Wood { id: boxwood; body: "#fbe9c6"; sheen: "#6b4520"; gloss: 0.3 }
+        Wood { id: ebony; body: "#463d3c"; sheen: "#7c7a80"; gloss: 0.42 }
+
+        CustomMaterial {
+            id: shadow
+
+            shadingMode: CustomMaterial.Unshaded
+            sourceBlend: CustomMaterial.One
+            destinationBlend: CustomMaterial.OneMinusSrcAlpha
+            vertexShader: "qrc:/assets/shaders/flat.vert"
+            fragmentShader: "qrc:/assets/shaders/shadow.frag"
+        }
+
+        Node {
+            id: table
+
+            scale: Qt.vector3d(1, 1, 1).times(solid.board.squareSide)
+
+            Model {
+                source: "#Rectangle"
+                eulerRotation.x: -90
+                scale: Qt.vector3d(solid.side, solid.side, 1).times(1 / solid.primitive)
+                materials: CustomMaterial {
+                    property TextureInput picture: TextureInput { texture: Texture { sourceItem: top } }
+
+                    shadingMode: CustomMaterial.Unshaded
+                    vertexShader: "qrc:/assets/shaders/flat.vert"
+                    fragmentShader: "qrc:/assets/shaders/picture.frag"
+                }
+            }
+
+            // The front edge, the only side that the camera sees: a bright bevel and the dark face below it.
+            Repeater3D {
+                model: [{ top: 0, height: 0.06, light: 1.45 }, { top: 0.06, height: 0.42, light: 0.62 }]
+
+                Model {
+                    required property var modelData
+
+                    source: "#Rectangle"
+                    position: Qt.vector3d(0, -modelData.top - modelData.height / 2, solid.side / 2)
+                    scale: Qt.vector3d(solid.side, modelData.height, 1).times(1 / solid.primitive)
+                    materials: DefaultMaterial {
+                        lighting: DefaultMaterial.NoLighting
+                        diffuseColor: Qt.lighter(solid.surface.color, modelData.light)
+                    }
+                }
+            }
+
+            // A fixed number, so that a capture or a promotion does not make them all again.
+            Repeater3D {
+                model: 64
+
+                Node {
+                    id: twin
+
+                    required property int index
+                    readonly property BoardNode piece: solid.pieces.children[index] ?? null
+                    readonly property PieceGeometry mesh: piece && piece.material ? solid.shapes[piece.shape] : null
+                    readonly property vector3d place: piece ? piece.place.times(1 / solid.board.squareSide) : Qt.vector3d(0, 0, 0)
+
+                    visible: mesh !== null
+                    position: Qt.vector3d(place.x, 0, place.z)
+
+                    Model {
+                        y: twin.place.y
+                        eulerRotation.y: twin.piece ? twin.piece.heading : 0
+                        scale: Qt.vector3d(1.08, 1.08, 1.08)
+                        geometry: twin.mesh
+                        materials: twin.piece && twin.piece.material === "ebony" ? ebony : boxwood
+                    }
+
+                    Model {
+                        readonly property real size: twin.mesh ? 1.25 + 0.42 * twin.mesh.height : 1
+
+                        source: "#Rectangle"
+                        position: Qt.vector3d(0.15 * size, 0.01, -0.135 * size)
+                        eulerRotation: Qt.vector3d(-90, 42, 0)
+                        scale: Qt.vector3d(size, size * 0.6, 1).times(1 / solid.primitive)
+                        materials: shadow
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "gameplay/board/meshes/PieceMeshes.h"
+
+#include "gameplay/board/meshes/Carving.h"
+#include "gameplay/board/meshes/Lathe.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+using namespace Carving;
+using namespace Lathe;
+
+namespace {
+
+constexpr int Segments = 20;
+
+/// The weighted foot that all the pieces share: a plinth, a swelling and a bead. It is 0.62 of its radius high.
+Outline Foot(float radius)
+{
+    Outline outline{{1, 0}, {1, 0.13}, {0.93, 0.18}, {0.93, 0.18}, {0.95, 0.27}, {0.88, 0.38}, {0.72, 0.47}, {0.66, 0.52},
+                    {0.66, 0.52}, {0.68, 0.58}, {0.6, 0.62}};
+    for (Point& point : outline)
+        point = {point.Radius * radius, point.Height * radius};
+    return outline;
+}
+
+/// A foot with a stem that narrows to `neck`.
+Outline Body(float radius, Point neck)
+{
+    const Outline foot = Foot(radius);
+    return foot + Curve(foot.back(), {neck.Radius, std::lerp(foot.back().Height, neck.Height, 0.3F)}, neck, 4);
+}
+
+/// The thin disc on top of a stem.
+Outline Collar(Point neck, float radius)
+{
+    return {neck, {radius, neck.Height + 0.02F}, {radius - 0.008F, neck.Height + 0.045F}, {neck.Radius, neck.Height + 0.07F}};
+}
+
+/// A collar with a smaller bead above it, as the tall pieces wear. It is 0.12 high.
+Outline DoubleCollar(Point neck, float radius)
+{
+    const float bead = std::midpoint(neck.Radius, radius);
+    return Collar(neck, radius) + Outline{{bead, neck.Height + 0.075F}, {bead, neck.Height + 0.1F}, {neck.Radius, neck.Height + 0.12F}};
+}
+
+Mesh Ball(float radius, int segments)
+{
+    return Turn(Arc({}, radius, -90, 90, segments / 2), segments);
+}
+
+float Sphere(QVector3D point, QVector3D centre, float radius)
+{
+    return (point - centre).length() - radius;
+}
+
+float Mitre(QVector3D point)
+{
+    const float head = Join(Sphere(point, {0, 0.15, 0}, 0.16F), Rod(point, {0, 0.17, 0}, {0, 0.36, 0}, 0.14F, 0.03F), 0.04F);
+    // The slit runs down from the right shoulder towards the middle.
+    const QVector2D fromEnd = point.toVector2D() - QVector2D(-0.005, 0.15);
+    const QVector2D upwards = QVector2D(0.6, 0.8);
+    const float along = std::max(0.0F, QVector2D::dotProduct(fromEnd, upwards));
+    return Cut(head, (fromEnd - along * upwards).length() - 0.026F, 0.012F);
+}
+
+float Cross(QVector3D point)
+{
+    // One half of a cross with flared arms, mirrored.
+    static constexpr std::array<QVector2D, 10> Half{{{-0.1, -0.03}, {0.06, -0.03}, {0.032, 0.125}, {0.135, 0.095}, {0.135, 0.235},
+                                                     {0.032, 0.205}, {0.062, 0.32}, {-0.1, 0.32}, {-0.1, 0.2}, {-0.1, 0.1}}};
+    return Overlap(Polygon({std::abs(point.x()), point.y()}, Half), std::abs(point.z()) - 0.036F, 0.015F);
+}
+
+/// The neck and head as a block sawn from the side view, thinner towards the muzzle and the crest.
+float HorseBlock(QVector3D point)
+{
+    static constexpr std::array<QVector2D, 23> SideView{{
+        {-0.215, 0.17}, {0.215, 0.17}, {0.245, 0.28}, {0.225, 0.39}, {0.15, 0.5},    {0.075, 0.59},
+        {0.06, 0.65},   {0.13, 0.655}, {0.21, 0.625}, {0.27, 0.565}, {0.335, 0.555}, {0.385, 0.61},
+        {0.39, 0.68},   {0.3, 0.78},   {0.2, 0.895},  {0.1, 0.965},  {0, 0.985},     {-0.1, 0.945},
+        {-0.18, 0.85},  {-0.23, 0.72}, {-0.25, 0.56}, {-0.24, 0.4},  {-0.215, 0.28},
+    }};
+    const float towardsMuzzle = std::clamp((point.x() - 0.08F) / 0.3F, 0.0F, 1.0F) * std::clamp((point.y() - 0.4F) / 0.15F, 0.0F, 1.0F);
+    const float halfWidth = 0.2F - 0.09F * point.y() - 0.055F * towardsMuzzle;
+    return Overlap(Polygon(point.toVector2D(), SideView), point.z() - halfWidth, 0.13F);
+}
+
+float Mane(QVector3D point)
+{
+    static constexpr std::array<QVector2D, 11> Crest{{{-0.1, 0.2}, {0, 0.9}, {-0.02, 1.025}, {-0.13, 0.995}, {-0.225, 0.895},
+                                                      {-0.285, 0.75}, {-0.31, 0.57}, {-0.3, 0.42}, {-0.275, 0.3}, {-0.24, 0.22}, {-0.2, 0.2}}};
+    const float locks = std::sin(22 * std::atan2(point.y() - 0.55F, 0.15F - point.x()));
+    return Overlap(Polygon(point.toVector2D(), Crest) + 0.008F * locks, point.z() - 0.052F + 0.012F * locks, 0.03F);
+}
+
+float Horse(QVector3D point)
+{
+    point.setZ(std::abs(point.z()));
+    float horse = Join(HorseBlock(point), Mane(point), 0.01F);
+
+    const float cheek = Sphere(point, {0.07, 0.755, 0.035}, 0.118F);
+    const float ear = Rod(point, {0.03, 0.92, 0.06}, {0.055, 1.075, 0.085}, 0.052F, 0.016F);
+    const float brow = Rod(point, {0.12, 0.9, 0.065}, {0.2, 0.85, 0.055}, 0.03F, 0.022F);
+    for (const float swelling : {cheek, ear, brow})
+        horse = Join(horse, swelling, 0.025F);
+
+    const float eye = Sphere(point, {0.17, 0.838, 0.112}, 0.036F);
+    const float nostril = Sphere(point, {0.35, 0.68, 0.062}, 0.026F);
+    const float mouth = Rod({point.x(), point.y(), 0}, {0.385, 0.585, 0}, {0.275, 0.66, 0}, 0.018F, 0.011F);
+    for (const float hollow : {eye, nostril, mouth})
+        horse = Cut(horse, hollow, 0.01F);
+    return horse;
+}
+
+} // namespace
+
+Mesh PieceMeshes::Pawn()
+{
+    constexpr Point Neck{0.075, 0.45};
+    return Turn(Body(0.28F, Neck) + Collar(Neck, 0.165F) + Arc({0, 0.635}, 0.145F, -58, 90, 7), Segments);
+}
+
+Mesh PieceMeshes::Rook()
+{
+    constexpr int Battlements = 6;
+    constexpr float Pitch = 360.0F / Battlements;
+    constexpr Point Neck{0.165, 0.6};
+    const Outline turret{Neck,          {0.205, 0.62}, {0.205, 0.65}, {0.25, 0.69},  {0.25, 0.69},  {0.255, 0.8}, {0.255, 0.8},
+                         {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73},  {0.16, 0.73},  {0, 0.73}};
+    const Outline battlement{{0.255, 0.8}, {0.26, 0.9}, {0.26, 0.9}, {0.175, 0.9}, {0.175, 0.9}, {0.17, 0.8}};
+
+    Mesh mesh = Turn(Body(0.33F, Neck) + turret, 24);
+    for (int index = 0; index < Battlements; ++index)
+        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.18F), Pitch * (float(index) + 0.82F), 3));
+    return mesh;
+}
+
+Mesh PieceMeshes::Knight()
+{
+    const Outline saddle{{0.25, 0.17}, {0.275, 0.2}, {0.255, 0.235}, {0, 0.24}};
+    Outline foot = Foot(0.33F);
+    foot.resize(7);
+    Mesh mesh = Turn(foot + saddle, Segments);
+    mesh.Add(Carve(Horse, {-0.36, 0.13, -0.24}, {0.44, 1.14, 0.24}, 0.021F));
+    return mesh;
+}
+
+Mesh PieceMeshes::Bishop()
+{
+    constexpr Point Neck{0.08, 0.56};
+    Mesh mesh = Turn(Body(0.32F, Neck) + DoubleCollar(Neck, 0.19F), Segments);
+    mesh.Add(Carve(Mitre, {-0.21, -0.05, -0.21}, {0.21, 0.44, 0.21}, 0.021F), {0, 0.66, 0});
+    mesh.Add(Ball(0.048F, 10), {0, 1.075, 0});
+    return mesh;
+}
+
+Mesh PieceMeshes::Queen()
+{
+    constexpr int Points = 8;
+    constexpr Point Neck{0.09, 0.7};
+    constexpr Point Rim{0.205, 1.07};
+    const Outline cup = Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 4) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
+
+    Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 24);
+    mesh.Add(Ball(0.055F, 10), {0, 1.2, 0});
+
+    Mesh point = Turn({{0.02, -0.07}, {0.048, 0}, {0.014, 0.085}}, 6);
+    point.Add(Ball(0.028F, 6), {0, 0.095, 0});
+    for (Mesh::Vertex& vertex : point.Vertices)
+        vertex.Position += {0, Rim.Height - 0.01F, 0};
+    for (int index = 0; index < Points; ++index) {
+        const float angle = qDegreesToRadians(360.0F / Points * (float(index) + 0.5F));
+        const QVector3D outwards(std::sin(angle), 0, std::cos(angle));
+        Mesh leaning = point;
+        for (Mesh::Vertex& vertex : leaning.Vertices)
+            vertex.Position += outwards * (0.175F + 0.55F * (vertex.Position.y() - Rim.Height));
+        mesh.Add(leaning);
+    }
+    return mesh;
+}
+
+Mesh PieceMeshes::King()
+{
+    constexpr Point Neck{0.1, 0.72};
+    constexpr Point Rim{0.195, 1.08};
+    const Outline head = Curve({0.11, 0.84}, {0.125, 0.98}, Rim, 3) +
+                         Outline{{0.19, 1.11}, {0.15, 1.125}, {0.15, 1.125}, {0.1, 1.165}, {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2}, {0, 1.21}};
+
+    Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 24);
+    mesh.Add(Carve(Cross, {-0.18, -0.07, -0.08}, {0.18, 0.36, 0.08}, 0.016F), {0, 1.19, 0});
+    return mesh;
+}

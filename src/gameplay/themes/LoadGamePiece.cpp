@@ -1,0 +1,24 @@
+#include "gameplay/themes/LoadGamePiece.h"
+
+#include "gameplay/themes/ThemesManager.h"
+
+void LoadGameUIPiece::Start()
+{
+    Refresh();
+    ThemesManager->OnChangeThemesPieces.Subscribe(this, &LoadGameUIPiece::Refresh);
+}
+
+void LoadGameUIPiece::Refresh()
+{
+    if (_spriteRenderer)
+        _spriteRenderer->SetSource(ThemesManager->GetPiece(Type()).Sprite);
+}
+
+void LoadGamePiece::Refresh()
+{
+    LoadGameUIPiece::Refresh();
+    if (_texture)
+        _texture->SetSource(ThemesManager->GetPiece(Type()).Texture);
+}
+
+#include "moc_LoadGamePiece.cpp"
