@@ -1,8 +1,10 @@
 #include "gameplay/themes/ThemeItem.h"
 
+#include "framework/base/IPopupSounds.h"
+
 void ThemeItemBase::OnClick()
 {
-    PLAYSOUND;
+    PlayPopupSound(ListUIEffectType::ButtonClick2);
     _onClick(_id);
 }
 

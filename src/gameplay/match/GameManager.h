@@ -1,0 +1,220 @@
+#pragma once
+
+#include "chess/rules/ChessEngine.h"
+#include "gameplay/board/BasePlane.h"
+#include "gameplay/match/GameConfig.h"
+#include "gameplay/match/RewardType.h"
+
+#include <QVector3D>
+
+class BasePiece;
+class BoardNode;
+class BoardView;
+class ImageWaiter;
+class MatchManager;
+class QuorinScriptObject;
+class TimeManager;
+
+/// Runs one match on the board that the scene shows: the player's taps, the engine's turns, hints, undo and the end.
+///
+/// The rules object is always ahead: a move is played in it at once, and the pieces, the record and the clock follow
+/// as its queue of movements is animated.
+class GameManager : public BehaviourHelper
+{
+public:
+    /// The controller of the running match, or null.
+    static GameManager* Instance() { return TryResolve<GameManager>(); }
+    /// Makes a controller on a new scene object under `parent`.
+    static GameManager* Create(QObject* parent) { return AddComponent<GameManager>(new QObject(parent)); }
+
+    /// Starts the match. The scene must hold a "Prefabs/Board3D".
+    void Initialization(const GameConfig& config);
+    /// Saves an unfinished free or custom game, clears the board and destroys the controller.
+    void OnMatchQuit();
+
+    const ::LevelData& LevelData() const { return _levelData; }
+    bool IsTutorial() const { return _isTutorial; }
+    ::TimeManager* TimeManager() const;
+    /// Null when the scene has no "WaiterRoot".
+    ::ImageWaiter* ImageWaiter() const;
+    /// The number of pieces at the start of this match.
+    int PieceCount() const { return _pieceCount; }
+    /// The number of hints shown.
+    int BoostUsedCount() const { return _boostUsedCount; }
+    GameTypeColor GetColorYouPiece() const { return _side == 1 ? GameTypeColor::White : GameTypeColor::Black; }
+
+    bool IsAIMove() const;
+    bool IsAnimating() const { return chessEngine.c0_moving; }
+    bool IsGameOver() const { return _gameover; }
+    /// Whether the board takes a move from the player now.
+    bool IsPlayerToMove() const;
+
+    bool Is3DType() const { return _is3DType; }
+    /// Switches between the view from above and the perspective.
+    void SetCameraType() { SetCameraType(!_is3DType); }
+    void SetCameraType(bool is3D);
+
+    /// Asks for a hint. onEngineAnswer follows, with an empty text when the hint was overtaken or is not to be had.
+    void GetHelpMove();
+    bool IsWaitHelp() const { return _isWaitHelp; }
+    bool IsHintActive() const { return _isHintActive; }
+    void SetIsHintActive(bool isActive);
+
+    bool IsCanMoveBack() const { return !chessEngine.c0_moveslist.empty(); }
+    /// Takes back the engine's last move and the player's before it. `onDone` runs when that is accepted.
+    void MoveBack(const Callback<>& onDone = {});
+
+    /// The search driver's move, as in "e2-e4" or "e7-e8=Q"; empty when there is no legal one.
+    void EngineAnswer(const QString& answer, bool isHelp);
+    /// The search could not be made: the match is abandoned.
+    void EngineFailed();
+
+    /// The square that stands in this one's place when the board is turned.
+    static Rules::Square Revert_at(Rules::Square square);
+    static GameTypeEnum PieceLongType(char piece, char colour);
+    /// Where a copy of the template with this name stands on a square.
+    QVector3D PiecePosition(const QString& word, Rules::Square square) const;
+
+    ChessEngine chessEngine;
+    HintPlanes hint;
+
+    /// The match has ended; true when the player won.
+    Event<bool> gameComplete;
+    /// The side that captured, and what it took.
+    Event<PlayerType, GameTypeEnum> gameBrokenPiece;
+    /// The clock was switched after this side's move.
+    Event<PlayerType> gameChangeState;
+    Event<> gameError;
+    /// The answer, and whether it is a hint.
+    Event<const QString&, bool> onEngineAnswer;
+    /// True after an undo, false when one is refused.
+    Event<bool> GameRollBack;
+    Event<bool> GameHintChange;
+
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    /// How long a movement lasts, and the lift of a selected piece.
+    static constexpr int AnimationFrames = 10;
+
+    enum class EngineStatus
+    {
+        Idle,
+        TurnDetected,
+        Requesting,
+        Waiting
+    };
+
+    /// One piece's way across the board. Castling is two of them.
+    struct Movement
+    {
+        Rules::ListedMove Move;
+        GameTypeEnum Piece;
+    };
+
+    // GameManager.cpp: the life of a match
+    void PreInitialization();
+    void StartRecord();
+    Routine MainEngineLogic();
+    void OnTimeIsUp(PlayerType side);
+    void EndMatch(bool isWin);
+    Routine ShowWinLose(bool isWin);
+    QString CurrentFEN() const;
+
+    // GameManagerBoard.cpp: squares and pieces
+    void PlanesOnBoard();
+    void TransformVisualAllToH1();
+    void Position2Board();
+    void CreatePiece(GameTypeEnum type, Rules::Square square);
+    void RemovePieces();
+    void HideBlankPieces();
+    void CreateActiveParticles();
+    Routine ShowAnimationInit();
+    BoardNode* GetSceneObject(const QString& word) const;
+    BoardNode* PieceOn(Rules::Square square) const;
+    QVector3D MarkerStep() const;
+    /// From a square of the rules to the scene's square that shows it, and back.
+    Rules::Square AsSeen(Rules::Square square) const;
+
+    // GameManagerInput.cpp: the player's taps
+    void DragDetect(QPointF point);
+    std::optional<Rules::Square> TappedSquare(QPointF point) const;
+    bool HoldsOwnPiece(Rules::Square square) const;
+    bool CanMoveSelectedTo(Rules::Square square) const;
+    void Select(Rules::Square square);
+    Routine PlayPromotion(Rules::Square from, Rules::Square to);
+    void PlayMove(Rules::Square from, Rules::Square to, char promotion);
+
+    // GameManagerMovement.cpp: animating and recording moves
+    void DoPieceMovements();
+    void LiftSelectedPiece();
+    Movement FirstQueuedMovement() const;
+    void CaptureWith(const Movement& movement);
+    void BrokenPiece(BoardNode* captured);
+    void FinishMovement(const Movement& movement, BoardNode* piece);
+    void FinishAllMovements();
+    void MathChangeSend(const Movement& movement);
+    PlayerType MoverOf(GameTypeEnum piece) const;
+
+    // GameManagerTurns.cpp: the engine, hints and undo
+    void DoEngineMovements();
+    void JudgePosition();
+    void MessageSend(MessType type);
+    void RequestMove();
+    void PlayEngineMove(const QString& answer);
+    void ShowHint(const QString& answer);
+    void DropHint();
+    void RollBackAction();
+
+    // GameManagerOverlays.cpp: marks and the spinner
+    BasePlane* PlaneOf(Rules::Square square) const;
+    void ClearViewHint();
+    void SetViewHint(Rules::Square square, bool engineStep);
+    void SetViewMove(const Rules::ListedMove& move);
+    void SetViewCheck(char colour);
+    void SetViewHelp(const Rules::ListedMove& move);
+    void SetViewThinking(bool enable, bool fast = false);
+    void HideSelectionMarker();
+
+    ::LevelData _levelData;
+    LevelProgressPtr _levelProgress;
+    QString _fen;
+    /// The player's colour: 1 White, -1 Black, 0 when the engine plays both sides.
+    int _side = 0;
+    int _chessStrength = 3;
+    bool _isTutorial = false;
+    RewardType _rewardType = RewardType::New;
+    int _pieceCount = 0;
+    int _boostUsedCount = 0;
+
+    Ref<BoardView> _board;
+    Ref<QuorinScriptObject> _quorin;
+    Ref<MatchManager> _matchManager;
+    Ref<::TimeManager> _timeManager;
+    Ref<::ImageWaiter> _imageWaiter;
+    Ref<BoardNode> _dragParticleActive;
+    std::vector<Ref<BoardNode>> _clonedPlanes;
+    bool _is3DType = false;
+
+    bool _init = false;
+    bool _gameover = false;
+    bool _isWaitHelp = false;
+    bool _isHintActive = false;
+    bool _takeBackFlag = false;
+    bool _isPositionJudged = false;
+    EngineStatus _engineStatus = EngineStatus::Idle;
+    /// Check, mate or stalemate, until it is announced.
+    MessType _typeMess = MessType::None;
+
+    std::optional<Rules::Square> _drag1At;
+    /// The frames left of the selected piece's lift, and of the movement under way.
+    int _drag1Animator = 0;
+    int _moveAnimator = 0;
+    std::optional<Rules::ListedMove> _lastMovement;
+    PlayerType _lastMoveType = PlayerType::PlayerMove;
+
+    RoutineHandle _corutineWaiter;
+    RoutineHandle _delayedEnd;
+};

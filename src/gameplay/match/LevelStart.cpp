@@ -1,0 +1,79 @@
+#include "gameplay/match/LevelStart.h"
+
+#include "data/progress/LevelsStorage.h"
+#include "data/user/UserStorage.h"
+#include "platform/ports/IClock.h"
+
+namespace {
+
+/// A daily puzzle's number is its day of the year plus the year, and only this year's can be played.
+QDate DayOf(const LevelData& daily)
+{
+    const int year = Resolve<IClock>().Today().year();
+    return QDate(year, 1, 1).addDays(daily.LevelNumber - year - 1);
+}
+
+bool CanResume(const LevelData& level, const LevelProgress& progress)
+{
+    // The last position of a solved level is the mate, from which it would be won again at once.
+    if (!progress.IsStarted() || progress.IsFinished() || progress.LastFEN.isEmpty())
+        return false;
+    return !level.IsCustom || !progress._allMove.empty();
+}
+
+} // namespace
+
+RewardType LevelStart::RewardOf(const LevelData& level)
+{
+    if (level.LevelType == LevelTargetEnum::Daily)
+        return UserStorage::Instance().IsDailyComplete(DayOf(level)) ? RewardType::Complete : RewardType::New;
+
+    const LevelsStorage& storage = LevelsStorage::Instance();
+    if (const LevelProgressPtr progress = storage.ProgressOf(level); progress && progress->IsFinished())
+        return RewardType::Complete;
+    return storage.IsLevelWasCompleted(level.LevelNumber, level.IsCustom) ? RewardType::Unavailable : RewardType::New;
+}
+
+LevelProgressPtr LevelStart::UpdateLevelProgress(const LevelData& level, const QString& chessState)
+{
+    LevelsStorage& storage = LevelsStorage::Instance();
+    const bool isKept = level.LevelType != LevelTargetEnum::Daily && level.LevelType != LevelTargetEnum::Undefined;
+    const LevelProgressPtr stored = isKept ? storage.ProgressOf(level) : nullptr;
+    if (stored && CanResume(level, *stored))
+        return stored;
+
+    const auto progress = std::make_shared<LevelProgress>(level.IsCustom);
+    progress->IsCustom = level.IsCustom;
+    progress->LastFEN = level.FEN;
+    progress->LevelData = level;
+    SetInitTime(level, *progress);
+    if (stored) {
+        progress->Score = stored->Score;
+        progress->Stars = stored->Stars;
+        progress->IsUnloked |= stored->IsUnloked;
+    }
+    if (isKept)
+        storage.UpdateLevelProgress(level, progress, chessState);
+    return progress;
+}
+
+void LevelStart::SetInitTime(const LevelData& level, LevelProgress& progress)
+{
+    switch (level.TimeType) {
+    case TimeType::LimitTimeMove:
+        progress.AITime = progress.PlayerTime = level.TimeToStep;
+        break;
+    case TimeType::LimitTimeGame:
+    case TimeType::DelayedControl:
+    case TimeType::BronsteinControl:
+    case TimeType::FisherControl:
+        progress.AITime = progress.PlayerTime = level.TimeToGame;
+        break;
+    case TimeType::LimitCountMove:
+        progress.AIMove = progress.PlayerMove = level.PlayerMove;
+        break;
+    case TimeType::LimitTimeAllGame:
+    case TimeType::UnLimit:
+        break;
+    }
+}
