@@ -2,6 +2,7 @@
 #include "framework/base/RoutineManager.h"
 #include "framework/base/Signals.h"
 #include "framework/navigation/BackButtonManager.h"
+#include "gameplay/themes/ThemesManager.h"
 #include "startup/Installers.h"
 
 void ProjectInstaller::InstallBindings(Container& container)
@@ -17,4 +18,5 @@ void ProjectInstaller::InstallBindings(Container& container)
     bus.Declare<ApplicationFocus>();
 
     container.Bind<RoutineManager>();
+    container.Bind<ThemesManager, IThemeChoice>();
 }
