@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr std::array TypeNames{"WhiteBishop", "WhiteKing", "WhiteKnight", "WhitePawn", "WhiteQueen", "WhiteRook",
-                               "BlackBishop", "BlackKing", "BlackKnight", "BlackPawn", "BlackQueen", "BlackRook",
-                               "ChessCell", "ChessBoard", "MoveParticle", "DragParticle", "Plane", "None"};
+constexpr std::array TypeNames{"WhiteBishop", "WhiteKing",  "WhiteKnight",  "WhitePawn",    "WhiteQueen", "WhiteRook",
+                               "BlackBishop", "BlackKing",  "BlackKnight",  "BlackPawn",    "BlackQueen", "BlackRook",
+                               "ChessCell",   "ChessBoard", "MoveParticle", "DragParticle", "Plane",      "None"};
 
 bool IsKnown(GameTypeEnum type)
 {

@@ -26,7 +26,8 @@ void PieceGeometry::SetShape(const QString& shape)
 {
     _shape = shape;
     const Mesh& mesh = MeshOf(shape);
-    const float top = std::ranges::max(mesh.Vertices, {}, [](const Mesh::Vertex& each) { return each.Position.y(); }).Position.y();
+    const float top =
+        std::ranges::max(mesh.Vertices, {}, [](const Mesh::Vertex& each) { return each.Position.y(); }).Position.y();
 
     clear();
     setStride(sizeof(Mesh::Vertex));

@@ -17,18 +17,18 @@ struct Row
 };
 
 constexpr std::array BoardRows{
-    Row{"Walnut", Free, 0x5a3a22},    Row{"Meadow", Free, 0x33502f},      Row{"Ocean", Free, 0x2b4863},
-    Row{"Slate", Free, 0x323b49},     Row{"Marble", Premium, 0x2c4744},   Row{"Cherry", Premium, 0x54261b},
-    Row{"Sand", Premium, 0x7a5a2e},   Row{"Amethyst", Premium, 0x43325f},
+    Row{"Walnut", Free, 0x5a3a22},  Row{"Meadow", Free, 0x33502f},      Row{"Ocean", Free, 0x2b4863},
+    Row{"Slate", Free, 0x323b49},   Row{"Marble", Premium, 0x2c4744},   Row{"Cherry", Premium, 0x54261b},
+    Row{"Sand", Premium, 0x7a5a2e}, Row{"Amethyst", Premium, 0x43325f},
 };
 
 constexpr std::array PieceRows{Row{"Classic", Free}, Row{"Modern", Free}, Row{"Royal", Premium}, Row{"Token", Premium}};
 
 /// In the order in which lists show them.
 constexpr std::array PieceTypes{
-    GameTypeEnum::WhiteKing, GameTypeEnum::WhiteQueen, GameTypeEnum::WhiteRook, GameTypeEnum::WhiteBishop,
-    GameTypeEnum::WhiteKnight, GameTypeEnum::WhitePawn, GameTypeEnum::BlackKing, GameTypeEnum::BlackQueen,
-    GameTypeEnum::BlackRook, GameTypeEnum::BlackBishop, GameTypeEnum::BlackKnight, GameTypeEnum::BlackPawn,
+    GameTypeEnum::WhiteKing,   GameTypeEnum::WhiteQueen,  GameTypeEnum::WhiteRook,   GameTypeEnum::WhiteBishop,
+    GameTypeEnum::WhiteKnight, GameTypeEnum::WhitePawn,   GameTypeEnum::BlackKing,   GameTypeEnum::BlackQueen,
+    GameTypeEnum::BlackRook,   GameTypeEnum::BlackBishop, GameTypeEnum::BlackKnight, GameTypeEnum::BlackPawn,
 };
 
 ThemesConfig::BoardTheme MakeBoardTheme(int id, const Row& row)
@@ -42,7 +42,8 @@ ThemesConfig::PiecesTheme MakePiecesTheme(int id, const Row& row)
 {
     ThemesConfig::PiecesTheme theme{.Id = id, .Name = row.Name, .isPremium = row.IsPremium};
     for (const GameTypeEnum type : PieceTypes) {
-        const QUrl picture = AssetUrl(QString("pieces/%1/%2.svg").arg(theme.Name.toLower(), Helpers::GetSpriteName(type)));
+        const QUrl picture =
+            AssetUrl(QString("pieces/%1/%2.svg").arg(theme.Name.toLower(), Helpers::GetSpriteName(type)));
         theme.Pieces.push_back({type, picture, picture});
     }
     return theme;

@@ -49,12 +49,14 @@ private:
 
     QVector3D PlaceOf(int node) const
     {
-        return _origin + _grain * QVector3D(float(Coordinate(node, 0)), float(Coordinate(node, 1)), float(Coordinate(node, 2)));
+        return _origin +
+               _grain * QVector3D(float(Coordinate(node, 0)), float(Coordinate(node, 1)), float(Coordinate(node, 2)));
     }
 
     bool StartsCell(int node) const
     {
-        return std::ranges::all_of(std::array{0, 1, 2}, [&](int axis) { return Coordinate(node, axis) + 1 < _size[axis]; });
+        return std::ranges::all_of(std::array{0, 1, 2},
+                                   [&](int axis) { return Coordinate(node, axis) + 1 < _size[axis]; });
     }
 
     /// The mean of the points at which the surface crosses the cell's edges.
@@ -63,7 +65,8 @@ private:
         QVector3D sum;
         float count = 0;
         for (int corner = 0; corner < CellCorners; ++corner) {
-            const int from = cell + (corner & 1) * _stride[0] + (corner >> 1 & 1) * _stride[1] + (corner >> 2) * _stride[2];
+            const int from =
+                cell + (corner & 1) * _stride[0] + (corner >> 1 & 1) * _stride[1] + (corner >> 2) * _stride[2];
             for (int axis = 0; axis < Axes; ++axis) {
                 const int to = from + _stride[axis];
                 if ((corner >> axis & 1) || IsInside(from) == IsInside(to))
@@ -97,12 +100,14 @@ private:
     {
         const int across = (axis + 1) % Axes;
         const int along = (axis + 2) % Axes;
-        if (IsInside(node) == IsInside(node + _stride[axis]) || Coordinate(node, across) == 0 || Coordinate(node, along) == 0)
+        if (IsInside(node) == IsInside(node + _stride[axis]) || Coordinate(node, across) == 0 ||
+            Coordinate(node, along) == 0)
             return;
         std::array cells{node, node - _stride[across], node - _stride[across] - _stride[along], node - _stride[along]};
         if (!IsInside(node))
             std::ranges::reverse(cells);
-        _mesh.AddQuad(_vertexOfCell[cells[0]], _vertexOfCell[cells[1]], _vertexOfCell[cells[2]], _vertexOfCell[cells[3]]);
+        _mesh.AddQuad(_vertexOfCell[cells[0]], _vertexOfCell[cells[1]], _vertexOfCell[cells[2]],
+                      _vertexOfCell[cells[3]]);
     }
 
     const Solid& _solid;

@@ -100,7 +100,8 @@ Outline Curve(Point from, Point pull, Point to, int steps)
     Outline outline;
     for (int step = 0; step <= steps; ++step) {
         const float t = float(step) / float(steps);
-        const QVector2D point = (1 - t) * (1 - t) * AsVector(from) + 2 * t * (1 - t) * AsVector(pull) + t * t * AsVector(to);
+        const QVector2D point =
+            (1 - t) * (1 - t) * AsVector(from) + 2 * t * (1 - t) * AsVector(pull) + t * t * AsVector(to);
         outline.push_back({point.x(), point.y()});
     }
     return outline;

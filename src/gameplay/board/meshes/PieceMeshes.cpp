@@ -19,8 +19,8 @@ constexpr int Segments = 20;
 /// The weighted foot that all the pieces share: a plinth, a swelling and a bead. It is 0.62 of its radius high.
 Outline Foot(float radius)
 {
-    Outline outline{{1, 0}, {1, 0.13}, {0.93, 0.18}, {0.93, 0.18}, {0.95, 0.27}, {0.88, 0.38}, {0.72, 0.47}, {0.66, 0.52},
-                    {0.66, 0.52}, {0.68, 0.58}, {0.6, 0.62}};
+    Outline outline{{1, 0},       {1, 0.13},    {0.93, 0.18}, {0.93, 0.18}, {0.95, 0.27}, {0.88, 0.38},
+                    {0.72, 0.47}, {0.66, 0.52}, {0.66, 0.52}, {0.68, 0.58}, {0.6, 0.62}};
     for (Point& point : outline)
         point = {point.Radius * radius, point.Height * radius};
     return outline;
@@ -36,14 +36,18 @@ Outline Body(float radius, Point neck)
 /// The thin disc on top of a stem.
 Outline Collar(Point neck, float radius)
 {
-    return {neck, {radius, neck.Height + 0.02F}, {radius - 0.008F, neck.Height + 0.045F}, {neck.Radius, neck.Height + 0.07F}};
+    return {neck,
+            {radius, neck.Height + 0.02F},
+            {radius - 0.008F, neck.Height + 0.045F},
+            {neck.Radius, neck.Height + 0.07F}};
 }
 
 /// A collar with a smaller bead above it, as the tall pieces wear. It is 0.12 high.
 Outline DoubleCollar(Point neck, float radius)
 {
     const float bead = std::midpoint(neck.Radius, radius);
-    return Collar(neck, radius) + Outline{{bead, neck.Height + 0.075F}, {bead, neck.Height + 0.1F}, {neck.Radius, neck.Height + 0.12F}};
+    return Collar(neck, radius) +
+           Outline{{bead, neck.Height + 0.075F}, {bead, neck.Height + 0.1F}, {neck.Radius, neck.Height + 0.12F}};
 }
 
 Mesh Ball(float radius, int segments)
@@ -58,7 +62,8 @@ float Sphere(QVector3D point, QVector3D centre, float radius)
 
 float Mitre(QVector3D point)
 {
-    const float head = Join(Sphere(point, {0, 0.15, 0}, 0.16F), Rod(point, {0, 0.17, 0}, {0, 0.36, 0}, 0.14F, 0.03F), 0.04F);
+    const float head =
+        Join(Sphere(point, {0, 0.15, 0}, 0.16F), Rod(point, {0, 0.17, 0}, {0, 0.36, 0}, 0.14F, 0.03F), 0.04F);
     // The slit runs down from the right shoulder towards the middle.
     const QVector2D fromEnd = point.toVector2D() - QVector2D(-0.005, 0.15);
     const QVector2D upwards = QVector2D(0.6, 0.8);
@@ -69,8 +74,16 @@ float Mitre(QVector3D point)
 float Cross(QVector3D point)
 {
     // One half of a cross with flared arms, mirrored.
-    static constexpr std::array<QVector2D, 10> Half{{{-0.1, -0.03}, {0.06, -0.03}, {0.032, 0.125}, {0.135, 0.095}, {0.135, 0.235},
-                                                     {0.032, 0.205}, {0.062, 0.32}, {-0.1, 0.32}, {-0.1, 0.2}, {-0.1, 0.1}}};
+    static constexpr std::array<QVector2D, 10> Half{{{-0.1, -0.03},
+                                                     {0.06, -0.03},
+                                                     {0.032, 0.125},
+                                                     {0.135, 0.095},
+                                                     {0.135, 0.235},
+                                                     {0.032, 0.205},
+                                                     {0.062, 0.32},
+                                                     {-0.1, 0.32},
+                                                     {-0.1, 0.2},
+                                                     {-0.1, 0.1}}};
     return Overlap(Polygon({std::abs(point.x()), point.y()}, Half), std::abs(point.z()) - 0.036F, 0.015F);
 }
 
@@ -83,15 +96,25 @@ float HorseBlock(QVector3D point)
         {0.39, 0.68},   {0.3, 0.78},   {0.2, 0.895},  {0.1, 0.965},  {0, 0.985},     {-0.1, 0.945},
         {-0.18, 0.85},  {-0.23, 0.72}, {-0.25, 0.56}, {-0.24, 0.4},  {-0.215, 0.28},
     }};
-    const float towardsMuzzle = std::clamp((point.x() - 0.08F) / 0.3F, 0.0F, 1.0F) * std::clamp((point.y() - 0.4F) / 0.15F, 0.0F, 1.0F);
+    const float towardsMuzzle =
+        std::clamp((point.x() - 0.08F) / 0.3F, 0.0F, 1.0F) * std::clamp((point.y() - 0.4F) / 0.15F, 0.0F, 1.0F);
     const float halfWidth = 0.2F - 0.09F * point.y() - 0.055F * towardsMuzzle;
     return Overlap(Polygon(point.toVector2D(), SideView), point.z() - halfWidth, 0.13F);
 }
 
 float Mane(QVector3D point)
 {
-    static constexpr std::array<QVector2D, 11> Crest{{{-0.1, 0.2}, {0, 0.9}, {-0.02, 1.025}, {-0.13, 0.995}, {-0.225, 0.895},
-                                                      {-0.285, 0.75}, {-0.31, 0.57}, {-0.3, 0.42}, {-0.275, 0.3}, {-0.24, 0.22}, {-0.2, 0.2}}};
+    static constexpr std::array<QVector2D, 11> Crest{{{-0.1, 0.2},
+                                                      {0, 0.9},
+                                                      {-0.02, 1.025},
+                                                      {-0.13, 0.995},
+                                                      {-0.225, 0.895},
+                                                      {-0.285, 0.75},
+                                                      {-0.31, 0.57},
+                                                      {-0.3, 0.42},
+                                                      {-0.275, 0.3},
+                                                      {-0.24, 0.22},
+                                                      {-0.2, 0.2}}};
     const float locks = std::sin(22 * std::atan2(point.y() - 0.55F, 0.15F - point.x()));
     return Overlap(Polygon(point.toVector2D(), Crest) + 0.008F * locks, point.z() - 0.052F + 0.012F * locks, 0.03F);
 }
@@ -128,8 +151,8 @@ Mesh PieceMeshes::Rook()
     constexpr int Battlements = 6;
     constexpr float Pitch = 360.0F / Battlements;
     constexpr Point Neck{0.165, 0.6};
-    const Outline turret{Neck,          {0.205, 0.62}, {0.205, 0.65}, {0.25, 0.69},  {0.25, 0.69},  {0.255, 0.8}, {0.255, 0.8},
-                         {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73},  {0.16, 0.73},  {0, 0.73}};
+    const Outline turret{Neck,         {0.205, 0.62}, {0.205, 0.65}, {0.25, 0.69}, {0.25, 0.69}, {0.255, 0.8},
+                         {0.255, 0.8}, {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73}, {0.16, 0.73}, {0, 0.73}};
     const Outline battlement{{0.255, 0.8}, {0.26, 0.9}, {0.26, 0.9}, {0.175, 0.9}, {0.175, 0.9}, {0.17, 0.8}};
 
     Mesh mesh = Turn(Body(0.33F, Neck) + turret, 24);
@@ -162,7 +185,8 @@ Mesh PieceMeshes::Queen()
     constexpr int Points = 8;
     constexpr Point Neck{0.09, 0.7};
     constexpr Point Rim{0.205, 1.07};
-    const Outline cup = Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 4) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
+    const Outline cup =
+        Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 4) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
 
     Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 24);
     mesh.Add(Ball(0.055F, 10), {0, 1.2, 0});
@@ -186,8 +210,9 @@ Mesh PieceMeshes::King()
 {
     constexpr Point Neck{0.1, 0.72};
     constexpr Point Rim{0.195, 1.08};
-    const Outline head = Curve({0.11, 0.84}, {0.125, 0.98}, Rim, 3) +
-                         Outline{{0.19, 1.11}, {0.15, 1.125}, {0.15, 1.125}, {0.1, 1.165}, {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2}, {0, 1.21}};
+    const Outline head =
+        Curve({0.11, 0.84}, {0.125, 0.98}, Rim, 3) + Outline{{0.19, 1.11},  {0.15, 1.125}, {0.15, 1.125}, {0.1, 1.165},
+                                                             {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2},  {0, 1.21}};
 
     Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 24);
     mesh.Add(Carve(Cross, {-0.18, -0.07, -0.08}, {0.18, 0.36, 0.08}, 0.016F), {0, 1.19, 0});
