@@ -1,5 +1,6 @@
 import QtQuick
 import Tavrin.Gameplay
+import Tavrin.Ui
 
 // The five marks that one square of a board can show.
 Item {
