@@ -55,6 +55,12 @@ void ReadChildren(QXmlStreamReader& reader, const QString& group, Level& level)
     }
 }
 
+Level WithLock(Level level, bool isLock)
+{
+    level.Lock = isLock;
+    return level;
+}
+
 } // namespace
 
 QString Level::ToXml() const
@@ -111,10 +117,8 @@ LevelContainer::LevelContainer(const QString& playerMove, const QString& fen, co
 {}
 
 LevelContainer::LevelContainer(const LevelContainer& level, const QString& fileName, bool isLock)
-    : LevelContainer(level.Level)
+    : LevelContainer(WithLock(level.Level, isLock))
 {
-    Level.Lock = isLock;
-    GenerateXML();
     Save(fileName);
 }
 
@@ -123,6 +127,7 @@ LevelContainer::LevelContainer(const ::Level& level)
                      level.Lock)
 {
     GenerateXML();
+    qInfo("%s", qUtf8Printable(XML));
 }
 
 void LevelContainer::GenerateXML()

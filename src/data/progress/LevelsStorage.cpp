@@ -9,12 +9,15 @@
 #include "framework/base/DebugLogger.h"
 #include "framework/constants/ConstantGame.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 
 #include <QFileInfo>
 
 #include <set>
 
 namespace {
+
+constexpr int LevelStarsCount = 3;
 
 QString SavePath(int levelNumber, bool isCustom)
 {
@@ -42,6 +45,15 @@ LevelProgressPtr ReadSave(int levelNumber, bool isCustom)
     qWarning("Cannot read %s: %s", qUtf8Printable(path), qUtf8Printable(fault));
     Files::KeepAside(path);
     return nullptr;
+}
+
+void DeleteSave(int levelNumber, bool isCustom)
+{
+    try {
+        File::Delete(SavePath(levelNumber, isCustom));
+    } catch (const FileError& error) {
+        qWarning("Cannot delete %s", error.what());
+    }
 }
 
 std::set<int> CustomNumbersOnDisk()
@@ -261,14 +273,22 @@ void LevelsStorage::DeleteCustomSave(int levelNumber)
 {
     if (auto* cloud = TryResolve<ICloudSaves>())
         cloud->Delete({AppPath::SavesCustomPath(), AppPath::SaveFileOf(levelNumber, true), false}, {});
-    try {
-        File::Delete(SavePath(levelNumber, true));
-    } catch (const FileError& error) {
-        qWarning("Cannot delete %s", error.what());
-    }
+    DeleteSave(levelNumber, true);
     std::erase_if(LevelListItems, Lists(levelNumber, true));
     UpdateLevelList();
     SendList();
+}
+
+void LevelsStorage::ClearProgress()
+{
+    Preferences::Instance().DeleteAll();
+    Preferences::Instance().Save();
+    for (int number = 0; number < std::ssize(LevelsProgress); ++number) {
+        LevelsProgress[number] = std::make_shared<LevelProgress>();
+        DeleteSave(number, false);
+    }
+    UpdateLevelList();
+    UpdateLevel.Raise();
 }
 
 void LevelsStorage::Store(const LevelProgress& progress, Listing listing)
@@ -328,6 +348,22 @@ int LevelsStorage::GetCountOpenLevels() const
 {
     return MaxOpenLevelFree + MaxOpenLevelOtherLight + MaxOpenLevelOtherMedium + MaxOpenLevelOtherHard +
            MaxOpenLevelHystory;
+}
+
+int LevelsStorage::GetCountOpenLevels(const LevelData& currentLevel) const
+{
+    const std::array byCategory{0,
+                                MaxOpenLevelFree,
+                                MaxOpenLevelOtherLight,
+                                MaxOpenLevelOtherMedium,
+                                MaxOpenLevelOtherHard,
+                                MaxOpenLevelHystory};
+    return byCategory.at(qToUnderlying(currentLevel.LevelType));
+}
+
+int LevelsStorage::TotalStars() const
+{
+    return ConstantGame::LevelCount() * LevelStarsCount;
 }
 
 int LevelsStorage::Score() const

@@ -37,10 +37,16 @@ public:
     /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.
     void ResetLevelProgress(const LevelData& levelData);
     void DeleteCustomLevelProgress(LevelProgressPtr levelProgress);
+    /// Forgets every preference, and the progress of every built-in level.
+    void ClearProgress();
 
     void CountLevelCompleteUpdate();
     /// The number of solved built-in levels.
     int GetCountOpenLevels() const;
+    /// The same for this level's category. Throws std::out_of_range for a daily puzzle.
+    int GetCountOpenLevels(const LevelData& currentLevel) const;
+    /// The stars that the whole pack can give.
+    int TotalStars() const;
     /// Of the built-in levels and the daily puzzles together.
     int Score() const;
     /// Posts the score to the leaderboard.

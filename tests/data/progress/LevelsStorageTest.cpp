@@ -91,6 +91,9 @@ TEST_F(LevelsStorageTest, CountsSolvedAndStartedLevelsButNotCustomOnes)
     EXPECT_EQ(Store().MaxOpenLevelAll, 4);
     EXPECT_EQ(Store().MaxStartedLevelAll, 1);
     EXPECT_EQ(Store().GetCountOpenLevels(), 4);
+    EXPECT_EQ(Store().GetCountOpenLevels(pack[2]), 1);
+    EXPECT_EQ(Store().GetCountOpenLevels(pack[4]), 0);
+    EXPECT_THROW(Store().GetCountOpenLevels(MakeLevel(0, Daily)), std::out_of_range);
     EXPECT_EQ(Store().Score(), 57);
 }
 
@@ -166,6 +169,19 @@ TEST_F(LevelsStorageTest, DeletingACustomLevelRemovesItsFileEntryAndCloudCopy)
     EXPECT_THAT(ListOnDisk(), ElementsAre(LevelListItem{0, false, BlackMateFen}));
     Launch();
     EXPECT_TRUE(Store().LevelCustomProgress.empty());
+}
+
+TEST_F(LevelsStorageTest, ClearingSparesTheCustomLevels)
+{
+    Launch();
+    Play(MakeLevel(0), 10);
+    Play(MakeLevel(0, Custom));
+    Store().ClearProgress();
+    EXPECT_FALSE(Preferences::Instance().HasKey(PreferencesKeys::LastDateLaunch));
+
+    Launch();
+    EXPECT_EQ(Store().Score(), 0);
+    EXPECT_THAT(ListOnDisk(), ElementsAre(LevelListItem{0, true, BlackMateFen}));
 }
 
 TEST_F(LevelsStorageTest, ReloadsWhenASyncHasReplacedFiles)
