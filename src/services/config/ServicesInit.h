@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Container.h"
+#include "platform/ports/IServiceSdk.h"
+
+/// Starts the SDK behind analytics, crash reports and remote values, and fires ServicesInitializeSignal once it can
+/// be used.
+class ServicesInit : public QObject, public IInitializable, public SingleInstance<ServicesInit>
+{
+public:
+    static bool IsComplete() { return Instance()._isComplete; }
+
+    void Initialize() override;
+
+private:
+    void OnAdvertisingId(const QString& id, bool isTrackingEnabled);
+    void OnDependenciesChecked(const IServiceSdk::DependencyStatus& status);
+    void HandOverUserId() const;
+
+    QString _userId;
+    bool _isComplete = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+/// The languages of the game.
+namespace LocalesHelper {
+
+constexpr const char* DefaultLocale = "en-US";
+
+/// The regions of a language share one value.
+enum class Locales
+{
+    ENGLISH, RUSSIAN, UKRAIN, KAZAHSTAN, FRENCH, SPANISH, GERMANY, PORTUGAL, ITALIAN, JAPANES, TURKISH, CHINE, KOREYA,
+    THAI, VIETNAM, POLAND, ARRABIAN
+};
+
+struct Language
+{
+    const char* Code;
+    Locales Locale;
+    /// What the language calls itself, in UTF-8.
+    const char* Name;
+};
+
+/// In the order of the language list.
+std::span<const Language> Languages();
+
+/// The supported code that comes closest: "pt_AO" gives "pt-PT". US English when none does.
+QString GetLockitLocale(QString code);
+
+} // namespace LocalesHelper

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/Container.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+#include "services/localization/LocalesHelper.h"
+#include "services/localization/Placeholders.h"
+
+struct NewLockitInfo;
+struct OneLanguageLockitInfo;
+
+/// Turns keys into the texts of the current language: the player's choice, else the device's language where the remote
+/// configuration lists it, else US English.
+class LocalizationManager : public QObject, public IInitializable, public SingleInstance<LocalizationManager>
+{
+public:
+    /// A supported code, such as "en-US" or "ru".
+    static QString CurrentLocale() { return Instance()._currentLocale; }
+
+    LocalizationManager();
+    ~LocalizationManager() override;
+
+    void Initialize() override;
+    /// Switches to the first region of this language, and remembers it.
+    void ReInitialize(LocalesHelper::Locales value);
+    /// Switches to this locale code, and remembers it.
+    void ReInitialize(const QString& code);
+
+    /// The key itself when there is no text for it.
+    QString GetString(const QString& key) const;
+    QString GetStringForLocale(const QString& key, const QString& locale) const;
+
+    /// The key's text with texts or numbers in place of "{0}", "{1}" and so on.
+    template <class... Values>
+    QString Format(const QString& key, const Values&... values) const
+    {
+        return FormatText(GetString(key), values...);
+    }
+
+    /// A table has arrived, so any text may have changed.
+    Event<> LockitUpdated;
+
+private:
+    Routine WaitForInit();
+    void InitializeInternal();
+    void ChooseLocale();
+    void LoadAllLanguages();
+    void LoadCurrentLanguage();
+
+    QString _currentLocale;
+    std::unique_ptr<OneLanguageLockitInfo> _oneLanguageLockit;
+    std::unique_ptr<NewLockitInfo> _newLockitInfo;
+};
