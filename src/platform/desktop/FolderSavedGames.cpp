@@ -1,0 +1,43 @@
+#include "platform/desktop/FolderSavedGames.h"
+
+#include "platform/desktop/Later.h"
+#include "platform/storage/Files.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qint64 LargestSavedGame = 4 * 1024 * 1024;
+
+} // namespace
+
+void FolderSavedGames::Open(const QString& name, Source, Conflict, Callback<bool> answer)
+{
+    Later(this, std::bind_front(answer, PathOf(name) && QDir().mkpath(_folder)));
+}
+
+void FolderSavedGames::Commit(const QString& name, const QByteArray& bytes, Callback<bool> answer)
+{
+    const std::optional<QString> path = PathOf(name);
+    Later(this, std::bind_front(answer, path && Files::WriteAtomically(*path, bytes)));
+}
+
+void FolderSavedGames::Read(const QString& name, Callback<const std::optional<QByteArray>&> answer)
+{
+    std::optional<QByteArray> content;
+    if (const std::optional<QString> path = PathOf(name))
+        content = QFile::exists(*path) ? Files::Read(*path, LargestSavedGame) : QByteArray();
+    Later(this, std::bind_front(answer, content));
+}
+
+void FolderSavedGames::Delete(const QString& name)
+{
+    if (const std::optional<QString> path = PathOf(name))
+        QFile::remove(*path);
+}
+
+std::optional<QString> FolderSavedGames::PathOf(const QString& name) const
+{
+    static const QRegularExpression plainName(R"(\A\w[\w.-]*\z)");
+    return plainName.match(name).hasMatch() ? std::optional(_folder + '/' + name) : std::nullopt;
+}

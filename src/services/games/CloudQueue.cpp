@@ -1,0 +1,82 @@
+#include "services/games/CloudQueue.h"
+
+#include "framework/base/DebugLogger.h"
+#include "platform/ports/ISavedGames.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+constexpr int OpenAttempts = 3;
+
+/// Takes the callers that wait for this file out of the queue, as one callback.
+template <class Result>
+Callback<Result> TakeCallers(QObject* owner, std::map<QString, std::vector<Callback<Result>>>& waiting, const QString& name)
+{
+    return {owner, [callers = std::move(waiting.extract(name).mapped())](Result result) {
+                for (const Callback<Result>& caller : callers)
+                    caller(result);
+            }};
+}
+
+} // namespace
+
+void CloudQueue::Save(const RequestInfo& request, Callback<bool> done)
+{
+    auto& callers = _uploads[request.fileName];
+    callers.push_back(std::move(done));
+    if (callers.size() == 1)
+        OpenSave(request.fileName, OpenAttempts, {this, [this, request](bool isOpen) { Upload(request, isOpen); }});
+}
+
+void CloudQueue::Read(const RequestInfo& request, Callback<const Content&> done)
+{
+    auto& callers = _downloads[request.fileName];
+    callers.push_back(std::move(done));
+    if (callers.size() == 1)
+        OpenSave(request.fileName, OpenAttempts, {this, [this, request](bool isOpen) { Download(request, isOpen); }});
+}
+
+void CloudQueue::OpenSave(const QString& name, int attemptsLeft, const Callback<bool>& opened)
+{
+    DebugLogger::Log("[SyncCloud] OpenSave = " + name);
+    const auto onAnswer = [=, this](bool isOpen) {
+        if (!isOpen && attemptsLeft > 1)
+            OpenSave(name, attemptsLeft - 1, opened);
+        else
+            opened(isOpen);
+    };
+    Resolve<ISavedGames>().Open(name, ISavedGames::Source::NetworkOnly, ISavedGames::Conflict::MostRecentlySaved, {this, onAnswer});
+}
+
+void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
+{
+    const Callback<bool> done = TakeCallers(this, _uploads, request.fileName);
+    const QString path = request.shortPath + request.fileName;
+    const QByteArray bytes = Files::Read(path).value_or(QByteArray());
+    if (!isOpen || bytes.isEmpty()) {
+        qWarning("Cannot upload %s: %s", qUtf8Printable(path), isOpen ? "it is missing or empty" : "its saved game does not open");
+        done(false);
+        return;
+    }
+    DebugLogger::Log("[SyncCloud] SaveGameOpened Success " + path + ' ' + bytes);
+    Resolve<ISavedGames>().Commit(request.fileName, bytes, done);
+}
+
+void CloudQueue::Download(const RequestInfo& request, bool isOpen)
+{
+    const Callback<const Content&> done = TakeCallers(this, _downloads, request.fileName);
+    const auto onRead = [done, path = request.shortPath + request.fileName](const Content& content) {
+        if (content) {
+            DebugLogger::Log("[SyncCloud] ReadSave open file " + path);
+            DebugLogger::Log("[SyncCloud] ReadSave status = Success");
+            DebugLogger::Log("[SyncCloud] ReadSave data = " + QString::fromUtf8(*content));
+        } else {
+            DebugLogger::Log("[SyncCloud] Save File Path ERROR = " + path + "  :   Failed");
+        }
+        done(content);
+    };
+    if (isOpen)
+        Resolve<ISavedGames>().Read(request.fileName, {this, onRead});
+    else
+        onRead(std::nullopt);
+}

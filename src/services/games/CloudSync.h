@@ -1,0 +1,39 @@
+#pragma once
+
+#include "services/games/CloudQueue.h"
+
+#include <set>
+
+struct LevelListItem;
+struct LevelProgress;
+
+/// One synchronisation with the cloud. It downloads the saves that differ, keeps those that cost the player nothing,
+/// and uploads what the cloud lacks. A custom level that is known here is never replaced.
+class CloudSync : public QObject
+{
+public:
+    static RequestInfo ListRequest();
+    /// `header` is given true at the end if save files were replaced, and is not called otherwise.
+    static void Start(CloudQueue& queue, Callback<bool> header);
+
+    /// Use Start. The queue owns a synchronisation until it ends.
+    CloudSync(CloudQueue& queue, Callback<bool> header);
+
+private:
+    /// A level's number, and whether it is a custom one.
+    using Level = std::pair<int, bool>;
+
+    void OnList(const CloudQueue::Content& content);
+    void Download(const LevelListItem& entry);
+    void OnLevel(const LevelListItem& entry, const QByteArray& bytes);
+    void Replace(const LevelProgress& cloud, const QByteArray& bytes);
+    void EndStep();
+    void Finish();
+
+    CloudQueue& _queue;
+    Callback<bool> _header;
+    /// The levels of which the cloud has a copy that need not be sent again.
+    std::set<Level> _inCloud;
+    int _openSteps = 1;
+    bool _hasReplaced = false;
+};

@@ -1,0 +1,180 @@
+#include "services/games/GameServiceManager.h"
+
+#include "framework/base/DebugLogger.h"
+#include "framework/device/InternetReachabilityController.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/storage/Configuration.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/server/ConnectionError.h"
+
+namespace {
+
+using Scores = std::vector<IGamesService::Score>;
+using Players = std::vector<IGamesService::Player>;
+
+constexpr double UnlockedPercent = 100;
+
+IGamesService& Service()
+{
+    return Resolve<IGamesService>();
+}
+
+const QString& LeaderBoardId()
+{
+    return Resolve<Configuration>().LeaderboardId;
+}
+
+QString IdOf(GameServiceManager::AchievementsType type)
+{
+    return Resolve<Configuration>().AchievementId(static_cast<int>(type));
+}
+
+QString StatusName(IGamesService::SignInStatus status)
+{
+    constexpr std::array Names{"Success", "UiSignInRequired", "DeveloperError", "NetworkError", "InternalError", "Canceled", "AlreadyInProgress", "Failed", "NotAuthenticated"};
+    const auto index = static_cast<std::size_t>(status);
+    if (index >= Names.size())
+        throw std::out_of_range("success");
+    return Names[index];
+}
+
+std::vector<UserData> Rows(const Scores& scores, const Players& players)
+{
+    std::vector<UserData> rows;
+    for (const IGamesService::Score& score : scores) {
+        const auto player = std::ranges::find(players, score.PlayerId, &IGamesService::Player::Id);
+        if (player != players.end())
+            rows.push_back({.UserId = player->Id, .UserName = player->Name, .Score = score.Formatted, .Avatar = player->Avatar});
+    }
+    return rows;
+}
+
+} // namespace
+
+QString GameServiceManager::NameOf(AchievementsType type)
+{
+    constexpr std::array Names{"FirstWin", "Win10", "Win25", "Win50", "Win100", "WinOwn", "WinMedium", "WinHard", "WinFree"};
+    return Names.at(static_cast<std::size_t>(type));
+}
+
+void GameServiceManager::Initialize()
+{
+    DebugLogger::Log("[GameServiceManager] Initialize");
+}
+
+void GameServiceManager::Initialized(Callback<bool> handler)
+{
+    EnableCloud();
+    DebugLogger::Log(IsLogin() ? "The player is signed in" : "The player is not signed in");
+    if (IsLogin())
+        OnCompleteAuthorization();
+    else
+        Login(std::move(handler));
+}
+
+void GameServiceManager::Login(Callback<bool> handler)
+{
+    // Whoever signs in from the backup offer expects a backup in this run, not from the next one on.
+    EnableCloud();
+    if (!InternetReachabilityController::IsAvalible()) {
+        ShowConnectionError();
+        handler(false);
+        return;
+    }
+    Service().SignIn({this, [this, handler](IGamesService::SignInStatus status) { OnSignInAnswer(status, handler); }});
+}
+
+void GameServiceManager::EnableCloud()
+{
+    if (!std::exchange(_enableCloud, true))
+        Service().Activate();
+}
+
+void GameServiceManager::OnSignInAnswer(IGamesService::SignInStatus status, const Callback<bool>& handler)
+{
+    AnalyticsManager::Instance().GamesPermissionAction(StatusName(status));
+    const bool isSuccess = status == IGamesService::SignInStatus::Success;
+    if (isSuccess) {
+        AppSettings::SetIsGameServiceAuth(true);
+        _userFirstName = Service().LocalPlayer().Name;
+        DebugLogger::Log("UserFirstName = " + _userFirstName);
+        OnCompleteAuthorization();
+    }
+    handler(isSuccess);
+}
+
+void GameServiceManager::OnCompleteAuthorization()
+{
+    DebugLogger::Log("[SyncCloud] OnCompleteAuthorization");
+    CompleteAutorization.Raise();
+}
+
+bool GameServiceManager::IsLogin() const
+{
+    return Service().IsSignedIn();
+}
+
+QString GameServiceManager::GetUserName() const
+{
+    return IsLogin() && !_userFirstName.isEmpty() ? _userFirstName : ::LocalizationManager::Instance().GetString("player_name");
+}
+
+QUrl GameServiceManager::GetUserIcon()
+{
+    if (!IsLogin())
+        return {};
+    if (_userAvatar.isEmpty())
+        _userAvatar = Service().LocalPlayer().Avatar;
+    return _userAvatar;
+}
+
+void GameServiceManager::PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error)
+{
+    const auto onAnswer = [success, error](bool isConfirmed) {
+        if (isConfirmed)
+            success("[SyncCloud] SetNewAllScore success");
+        else
+            error("[SyncCloud] SetNewAllScore error");
+    };
+    Service().ReportScore(LeaderBoardId(), score, {this, onAnswer});
+}
+
+void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success, Callback<const QString&> error)
+{
+    const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
+        if (!scores) {
+            error("Error retrieving leaderboard");
+            return;
+        }
+        QStringList ids;
+        for (const IGamesService::Score& score : *scores)
+            ids += score.PlayerId;
+        Service().LoadPlayers(ids, {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
+    };
+    Service().LoadScores(LeaderBoardId(), {this, onScores});
+}
+
+void GameServiceManager::ShowLeaderboardUI()
+{
+    if (IsLogin())
+        Service().ShowLeaderboard(LeaderBoardId());
+}
+
+void GameServiceManager::ShowAchievementsUI()
+{
+    if (IsLogin())
+        Service().ShowAchievements();
+}
+
+void GameServiceManager::PostAchievements(AchievementsType type, Callback<bool> callback)
+{
+    if (IsLogin())
+        Service().ReportProgress(IdOf(type), UnlockedPercent, std::move(callback));
+}
+
+void GameServiceManager::PostIncrementAchievements(AchievementsType type, double step, Callback<bool> callback)
+{
+    if (IsLogin())
+        Service().IncrementAchievement(IdOf(type), static_cast<int>(step), std::move(callback));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/progress/ICloudSaves.h"
+#include "framework/base/BehaviourHelper.h"
+#include "platform/ports/IGamesService.h"
+#include "services/games/CloudQueue.h"
+#include "services/games/UserData.h"
+
+/// The player's account with the games service: sign-in, leaderboard, achievements and cloud copies of the save files.
+/// CompleteAutorization is raised after each sign-in.
+class GameServiceManager : public BehaviourHelper, public IInitializable, public ICloudSaves, public SingleInstance<GameServiceManager>
+{
+public:
+    enum class AchievementsType
+    {
+        FirstWin, Win10, Win25, Win50, Win100, WinOwn, WinMedium, WinHard, WinFree
+    };
+
+    static QString NameOf(AchievementsType type);
+
+    void Initialize() override;
+
+    /// Signs in. When the player is signed in already, it raises CompleteAutorization and does not call `handler`.
+    void Initialized(Callback<bool> handler = {});
+    /// Signs in. Offline it shows a message and answers false at once.
+    void Login(Callback<bool> handler = {});
+    bool IsLogin() const override;
+
+    /// The service's name for the player, else a word for "player".
+    QString GetUserName() const;
+    /// Empty when signed out, and while the service is still loading the picture.
+    QUrl GetUserIcon();
+
+    void PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error) override;
+    /// `success` runs once the rows are complete.
+    void GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success, Callback<const QString&> error);
+
+    // These four do nothing, and call nothing, when signed out.
+    void ShowLeaderboardUI();
+    void ShowAchievementsUI();
+    void PostAchievements(AchievementsType type, Callback<bool> callback);
+    void PostIncrementAchievements(AchievementsType type, double step, Callback<bool> callback);
+
+    // The cloud copies. A header is given false at once when signed out.
+    void SendSaveGame(const RequestInfo& request, Callback<bool> header, bool forceUpdateList) override;
+    void SendListGame(Callback<bool> header) override;
+    void LoadSaveGame(Callback<bool> header) override;
+    void Delete(const RequestInfo& request, Callback<> header) override;
+
+private:
+    void EnableCloud();
+    bool IsCloudOn() const { return _enableCloud && IsLogin(); }
+    void OnSignInAnswer(IGamesService::SignInStatus status, const Callback<bool>& handler);
+    void OnCompleteAuthorization();
+
+    QString _userFirstName;
+    QUrl _userAvatar;
+    CloudQueue _cloud;
+    bool _enableCloud = false;
+};
