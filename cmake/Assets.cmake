@@ -20,3 +20,5 @@ block()
     add_custom_target(tavrin_assets DEPENDS "${TAVRIN_SHIPPED_DIR}/assets.rcc")
     add_dependencies(tavrin_shipped tavrin_assets)
 endblock()
+
+configure_file("${PROJECT_SOURCE_DIR}/content/remote-values.json" "${TAVRIN_SHIPPED_DIR}/remote-values.json" COPYONLY)

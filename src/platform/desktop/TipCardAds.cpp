@@ -35,7 +35,7 @@ void TipCardAds::ShowRewarded(Showing showing)
                                                          {"picture", tip.Picture},
                                                          {"warning", content.Text("ad_close_warning")}});
     card->Closed.Subscribe(showing.Closed);
-    card->Animate(card->SceneObject(), "progress", 1.0, CardSeconds);
+    card->Animate(card->SceneObject(), "progress", 1.0, CardSeconds).Ease(QEasingCurve::Linear);
     card->StartRoutine(CountDown(card, showing.Earned));
 }
 

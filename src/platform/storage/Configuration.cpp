@@ -14,6 +14,7 @@ namespace {
 
 constexpr qint64 MaxFileSize = qint64{1} << 20;
 constexpr int MaxPort = 65535;
+constexpr int AchievementCount = 9;
 
 enum class Form
 {
@@ -21,6 +22,7 @@ enum class Form
     WebAddress,
     MailAddress,
     Path,
+    AchievementIds,
     Key
 };
 
@@ -46,6 +48,9 @@ constexpr Setting Settings[] = {
     {"mail_certificates", &Configuration::MailCertificates, Form::Path},
     {"saved_games_folder", &Configuration::SavedGamesFolder, Form::Path},
     {"leaderboard_id", &Configuration::LeaderboardId},
+    {"achievement_ids", &Configuration::AchievementIds, Form::AchievementIds},
+    {"ad_unit", &Configuration::AdUnit},
+    {"ad_keyword", &Configuration::AdKeyword},
     {"player_name", &Configuration::PlayerName},
     {"scrambling_key", &Configuration::ScramblingKey, Form::Key},
     {"development", &Configuration::Development},
@@ -123,6 +128,8 @@ private:
         if (form == Form::Key)
             Require(IsKey(text),
                     _name + QString(" must be %1 ASCII characters").arg(Configuration::ScramblingKeyLength));
+        if (form == Form::AchievementIds)
+            Require(text.split(',').size() == AchievementCount, _name + " must be nine names between commas");
         value = text;
         if (text.isEmpty())
             return;

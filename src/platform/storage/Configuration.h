@@ -44,6 +44,10 @@ struct Configuration
     /// Empty for a folder inside the data folder.
     QString SavedGamesFolder;
     QString LeaderboardId = "total_score";
+    /// Nine, between commas.
+    QString AchievementIds = "first_win,win_10,win_25,win_50,win_100,win_own,win_medium,win_hard,win_free";
+    QString AdUnit = "rewarded";
+    QString AdKeyword = "puzzle";
     /// Empty for the name of the user's login.
     QString PlayerName;
     QString ScramblingKey = "Tq7vR2nKx9LmB4cWz8HdY5sF";

@@ -2,6 +2,7 @@
 
 #include "data/levels/LevelData.h"
 #include "data/user/UserStorage.h"
+#include "framework/base/IScreenAnalytics.h"
 #include "platform/engine/Component.h"
 
 #include <QDateTime>
@@ -9,7 +10,7 @@
 
 /// Reports what the player does, one operation an event, and counts sessions. An event that comes before the service
 /// SDK is ready is dropped. Enumerations that belong to the screens are passed by the names of their values.
-class AnalyticsManager : public Component, public IInitializable, public SingleInstance<AnalyticsManager>
+class AnalyticsManager : public Component, public IInitializable, public IScreenAnalytics, public SingleInstance<AnalyticsManager>
 {
 public:
     using Parameter = std::pair<QString, QVariant>;
@@ -32,14 +33,14 @@ public:
     void IDFAAllow();
 
     // Scenes, menus and popups.
-    void OpenScene(const QString& sceneName);
+    void OpenScene(const QString& sceneName) override;
     void StartMenu();
     void StartRules();
     void GroupButtonRiddleScene();
     void OnClickMenuButton(const QString& page, const QString& subPage);
     void SendOpenLevelEvent(bool isNewLevel);
-    void ShowPopup(const QString& type);
-    void ClosePopup(const QString& type);
+    void ShowPopup(UiElementType type) override;
+    void ClosePopup(UiElementType type) override;
     void ShowRate(int level);
 
     // A match.

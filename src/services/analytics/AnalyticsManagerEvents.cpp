@@ -95,14 +95,14 @@ void AnalyticsManager::SendOpenLevelEvent(bool isNewLevel)
 SendEvent(isNewLevel ? "open_new_level" : "open_old_level", {Session()});
 }
 
-void AnalyticsManager::ShowPopup(const QString& type)
+void AnalyticsManager::ShowPopup(UiElementType type)
 {
-SendEvent("open_popup" + type);
+SendEvent("open_popup" + ToString(type));
 }
 
-void AnalyticsManager::ClosePopup(const QString& type)
+void AnalyticsManager::ClosePopup(UiElementType type)
 {
-SendEvent("close_popup" + type);
+SendEvent("close_popup" + ToString(type));
 }
 
 void AnalyticsManager::ShowRate(int level)

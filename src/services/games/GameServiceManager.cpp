@@ -25,11 +25,6 @@ const QString& LeaderBoardId()
     return Resolve<Configuration>().LeaderboardId;
 }
 
-QString IdOf(GameServiceManager::AchievementsType type)
-{
-    return Resolve<Configuration>().AchievementId(static_cast<int>(type));
-}
-
 QString StatusName(IGamesService::SignInStatus status)
 {
     constexpr std::array Names{"Success", "UiSignInRequired", "DeveloperError", "NetworkError", "InternalError", "Canceled", "AlreadyInProgress", "Failed", "NotAuthenticated"};
@@ -56,6 +51,11 @@ QString GameServiceManager::NameOf(AchievementsType type)
 {
     constexpr std::array Names{"FirstWin", "Win10", "Win25", "Win50", "Win100", "WinOwn", "WinMedium", "WinHard", "WinFree"};
     return Names.at(static_cast<std::size_t>(type));
+}
+
+QString GameServiceManager::IdOf(AchievementsType type)
+{
+    return Resolve<Configuration>().AchievementIds.section(',', static_cast<int>(type), static_cast<int>(type)).trimmed();
 }
 
 void GameServiceManager::Initialize()

@@ -17,6 +17,8 @@ public:
     };
 
     static QString NameOf(AchievementsType type);
+    /// What the games service knows the achievement by.
+    static QString IdOf(AchievementsType type);
 
     void Initialize() override;
 

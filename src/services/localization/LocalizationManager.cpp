@@ -114,7 +114,7 @@ void LocalizationManager::ChooseLocale()
         return;
 
     // The stored date is that of the previous language's file, and would hide a newer copy of this one's.
-    AppSettings::SetLockitFileDate({});
+    AppSettings::SetLockitFileDate(DateTimeExtensions::MinValue());
 }
 
 void LocalizationManager::LoadAllLanguages()

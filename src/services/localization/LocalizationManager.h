@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/base/ITextSource.h"
 #include "platform/engine/Container.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "services/localization/LocalesHelper.h"
 #include "services/localization/Placeholders.h"
@@ -11,7 +11,7 @@ struct OneLanguageLockitInfo;
 
 /// Turns keys into the texts of the current language: the player's choice, else the device's language where the remote
 /// configuration lists it, else US English.
-class LocalizationManager : public QObject, public IInitializable, public SingleInstance<LocalizationManager>
+class LocalizationManager : public QObject, public IInitializable, public ITextSource, public SingleInstance<LocalizationManager>
 {
 public:
     /// A supported code, such as "en-US" or "ru".
@@ -27,7 +27,7 @@ public:
     void ReInitialize(const QString& code);
 
     /// The key itself when there is no text for it.
-    QString GetString(const QString& key) const;
+    QString GetString(const QString& key) const override;
     QString GetStringForLocale(const QString& key, const QString& locale) const;
 
     /// The key's text with texts or numbers in place of "{0}", "{1}" and so on.
@@ -36,9 +36,6 @@ public:
     {
         return FormatText(GetString(key), values...);
     }
-
-    /// A table has arrived, so any text may have changed.
-    Event<> LockitUpdated;
 
 private:
     Routine WaitForInit();

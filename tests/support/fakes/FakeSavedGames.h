@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/desktop/Later.h"
+#include "platform/ports/ISavedGames.h"
+
+#include <QMap>
+
+/// Saved games in memory, which answer in the next frame.
+class FakeSavedGames : public QObject, public ISavedGames
+{
+public:
+    void Open(const QString& name, Source, Conflict, Callback<bool> answer) override
+    {
+        Opened += name;
+        Later(this, std::bind_front(answer, !Unopenable.contains(name)));
+    }
+    void Commit(const QString& name, const QByteArray& bytes, Callback<bool> answer) override
+    {
+        if (!IsFull) {
+            Games[name] = bytes;
+            Committed += name;
+        }
+        Later(this, std::bind_front(answer, !IsFull));
+    }
+    void Read(const QString& name, Callback<const std::optional<QByteArray>&> answer) override
+    {
+        Later(this, std::bind_front(answer, Games.value(name)));
+    }
+    void Delete(const QString& name) override { Games.remove(name); }
+
+    QMap<QString, QByteArray> Games;
+    QStringList Unopenable;
+    bool IsFull = false;
+
+    QStringList Opened;
+    QStringList Committed;
+};
