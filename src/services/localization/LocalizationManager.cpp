@@ -3,6 +3,7 @@
 #include "data/files/FileManager.h"
 #include "data/files/Lockit.h"
 #include "framework/base/DebugLogger.h"
+#include "framework/constants/DateTimeExtensions.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/PreferencesWrapper.h"
