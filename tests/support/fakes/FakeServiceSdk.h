@@ -20,9 +20,9 @@ public:
         std::vector<Parameter> Parameters;
     };
 
-    static FakeServiceSdk& BindIn(Container& container)
+    void ProvideIn(Container& container)
     {
-        return container.Bind<FakeServiceSdk, IServiceSdk, IAnalytics, ICrashReports, IConfigSource>();
+        container.Provide<FakeServiceSdk, IServiceSdk, IAnalytics, ICrashReports, IConfigSource>(*this);
     }
 
     void RequestAdvertisingId(Callback<const QString&, bool> answer) override { answer(AdvertisingId, IsTrackingEnabled); }
