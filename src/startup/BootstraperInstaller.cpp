@@ -3,6 +3,7 @@
 #include "data/user/UserStorage.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
+#include "services/localization/LevelHelper.h"
 #include "startup/Installers.h"
 
 void BootstraperInstaller::InstallBindings(Container& container)
@@ -11,5 +12,6 @@ void BootstraperInstaller::InstallBindings(Container& container)
     container.Bind<NavigationService>();
     container.Bind<UIManager>();
     container.Bind<UserStorage>();
+    container.Bind<LevelHelper>();
     container.Bind<LevelManager>();
 }

@@ -1,17 +1,42 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
+#include "platform/desktop/FileReports.h"
+#include "platform/desktop/FolderSavedGames.h"
+#include "platform/desktop/JsonConfigSource.h"
+#include "platform/desktop/LocalGamesService.h"
+#include "platform/desktop/LocalServiceSdk.h"
+#include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
+#include "platform/desktop/TipCardAds.h"
 #include "platform/engine/Container.h"
+#include "platform/storage/AppFolders.h"
 #include "platform/storage/Configuration.h"
+#include "services/desktop/DesktopContent.h"
 #include "startup/Installers.h"
 
 void DesktopInstaller::InstallBindings(Container& container)
 {
     const auto& configuration = Resolve<Configuration>();
+    const auto& folders = Resolve<AppFolders>();
 
     container.BindDefault<IClock, SystemClock>();
     container.BindDefault<IRandom, SystemRandom>();
     container.BindDefault<IDevice, DesktopDevice>();
     container.BindDefault<INetworkStatus, DesktopNetworkStatus>(configuration);
+    container.BindDefault<IHttpClient, QtHttpClient>();
+
+    container.BindDefault<IServiceSdk, LocalServiceSdk>();
+    container.BindDefault<IConfigSource, JsonConfigSource>(configuration.RemoteConfigAddress,
+                                                           folders.Shipped + "/remote-values.json",
+                                                           folders.Data + "/remote-values.json");
+    if (!container.Find<IAnalytics>())
+        container.Bind<FileReports, IAnalytics, ICrashReports>(folders.Data);
+
+    const QString savedGames =
+        configuration.SavedGamesFolder.isEmpty() ? folders.Data + "/SavedGames" : configuration.SavedGamesFolder;
+    container.BindDefault<IDesktopContent, DesktopContent>();
+    container.BindDefault<IAdsSdk, TipCardAds>();
+    container.BindDefault<IGamesService, LocalGamesService>(savedGames, configuration.PlayerName);
+    container.BindDefault<ISavedGames, FolderSavedGames>(savedGames);
 }

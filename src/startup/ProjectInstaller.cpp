@@ -3,6 +3,13 @@
 #include "framework/base/Signals.h"
 #include "framework/navigation/BackButtonManager.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/config/RemoteConfig.h"
+#include "services/config/ServicesInit.h"
+#include "services/games/GameServiceManager.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/server/ServerConnector.h"
 #include "startup/Installers.h"
 
 void ProjectInstaller::InstallBindings(Container& container)
@@ -18,5 +25,12 @@ void ProjectInstaller::InstallBindings(Container& container)
     bus.Declare<ApplicationFocus>();
 
     container.Bind<RoutineManager>();
+    container.Bind<ServerConnector, IDataServer>();
+    container.Bind<ServicesInit>();
+    container.Bind<RemoteConfig, IRemoteValues>();
+    container.Bind<LocalizationManager, ITextSource>();
+    container.Bind<AnalyticsManager, IScreenAnalytics>();
+    container.Bind<AdsManager>();
+    container.Bind<GameServiceManager, ICloudSaves>();
     container.Bind<ThemesManager, IThemeChoice>();
 }

@@ -18,8 +18,9 @@ struct FatalSignal
 // A signal handler can reach nothing but globals, and may not allocate.
 const char* reportPath = nullptr;
 FatalSignal fatalSignals[] = {
-    {SIGABRT, "{\"crash\":\"SIGABRT\"}\n"}, {SIGBUS, "{\"crash\":\"SIGBUS\"}\n"},   {SIGFPE, "{\"crash\":\"SIGFPE\"}\n"},
-    {SIGILL, "{\"crash\":\"SIGILL\"}\n"},   {SIGSEGV, "{\"crash\":\"SIGSEGV\"}\n"},
+    {SIGABRT, "{\"crash\":\"SIGABRT\"}\n"}, {SIGBUS, "{\"crash\":\"SIGBUS\"}\n"},
+    {SIGFPE, "{\"crash\":\"SIGFPE\"}\n"},   {SIGILL, "{\"crash\":\"SIGILL\"}\n"},
+    {SIGSEGV, "{\"crash\":\"SIGSEGV\"}\n"},
 };
 
 void OnFatalSignal(int number, siginfo_t* info, void*)

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-/// What the desktop's ad card and games service show, in the player's language. On a phone the services bring their own.
+/// What the desktop's ad card and games service show, in the player's language. On a phone the services bring their
+/// own.
 class IDesktopContent
 {
 public:

@@ -60,7 +60,8 @@ void LocalGamesService::ReportScore(const QString& leaderboard, qint64 score, Ca
     Later(this, std::bind_front(answer, _isSignedIn && (!isBest || _records.Save(record))));
 }
 
-void LocalGamesService::LoadScores(const QString& leaderboard, Callback<const std::optional<std::vector<Score>>&> answer)
+void LocalGamesService::LoadScores(const QString& leaderboard,
+                                   Callback<const std::optional<std::vector<Score>>&> answer)
 {
     std::vector<Score> scores;
     for (const PlayerRecord& record : Ranking(leaderboard))
@@ -113,7 +114,8 @@ bool LocalGamesService::Advance(const QString& achievement, const std::function<
 std::vector<PlayerRecord> LocalGamesService::Ranking(const QString& leaderboard) const
 {
     std::vector<PlayerRecord> records = _records.All();
-    std::ranges::stable_sort(records, std::greater(), [&](const PlayerRecord& each) { return each.Scores[leaderboard]; });
+    std::ranges::stable_sort(records, std::greater(),
+                             [&](const PlayerRecord& each) { return each.Scores[leaderboard]; });
     return records;
 }
 
@@ -139,7 +141,11 @@ void LocalGamesService::ShowAchievements()
     for (const IDesktopContent::Achievement& goal : Content().Achievements()) {
         const qint64 made = std::min<qint64>(record.Achievements[goal.Id], goal.Steps);
         unlocked += made == goal.Steps;
-        rows += QVariantMap{{"title", goal.Title}, {"description", goal.Description}, {"icon", goal.Icon}, {"made", made}, {"steps", goal.Steps}};
+        rows += QVariantMap{{"title", goal.Title},
+                            {"description", goal.Description},
+                            {"icon", goal.Icon},
+                            {"made", made},
+                            {"steps", goal.Steps}};
     }
     const QStringList counts{QString::number(unlocked), QString::number(rows.size())};
     OverlayScreen::Show("AchievementsScreen", {{"title", Content().Text("achievements_screen_title")},

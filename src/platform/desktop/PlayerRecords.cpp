@@ -68,6 +68,8 @@ bool PlayerRecords::Save(const PlayerRecord& record) const
     if (QFile::exists(path) && !ReadRecord(path))
         Files::KeepAside(path);
 
-    const Json::Value json{{"name", record.Name}, {"scores", WriteNumbers(record.Scores)}, {"achievements", WriteNumbers(record.Achievements)}};
+    const Json::Value json{{"name", record.Name},
+                           {"scores", WriteNumbers(record.Scores)},
+                           {"achievements", WriteNumbers(record.Achievements)}};
     return Files::WriteAtomically(path, Json::Dump(json));
 }

@@ -42,7 +42,8 @@ void TipCardAds::ShowRewarded(Showing showing)
 Routine TipCardAds::CountDown(OverlayScreen* card, Callback<> earned)
 {
     for (int left = CardSeconds; left > 0; --left) {
-        card->SceneObject()->setProperty("countdown", Resolve<IDesktopContent>().Text("ad_reward_in", {QString::number(left)}));
+        card->SceneObject()->setProperty("countdown",
+                                         Resolve<IDesktopContent>().Text("ad_reward_in", {QString::number(left)}));
         co_await Seconds(1);
     }
     earned();

@@ -64,7 +64,8 @@ bool AdsManager::HasRewarded() const
 Routine AdsManager::RequestRewarded(Callback<> showCallback, Callback<> rewardCallback, Callback<> closeCallback)
 {
     const FrameLoop& loop = FrameLoop::Instance();
-    const qint64 end = loop.Frame() + FrameLoop::FramesIn(_rewardByTimeoutThisSession ? LaterWaitSeconds : FirstWaitSeconds);
+    const qint64 end =
+        loop.Frame() + FrameLoop::FramesIn(_rewardByTimeoutThisSession ? LaterWaitSeconds : FirstWaitSeconds);
     if (!HasRewarded())
         LoadRewarded();
     while (!HasRewarded() && loop.Frame() < end)

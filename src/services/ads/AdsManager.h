@@ -24,8 +24,9 @@ public:
 
     void Initialize() override;
 
-    /// `showCallback` runs when an ad is about to show, and `rewardCallback` when the reward is due: the ad was watched,
-    /// or none came in time. Every request ends with `closeCallback`, once; offline it does so before this returns.
+    /// `showCallback` runs when an ad is about to show, and `rewardCallback` when the reward is due: the ad was
+    /// watched, or none came in time. Every request ends with `closeCallback`, once; offline it does so before this
+    /// returns.
     void ShowRewardedIfExistsOrWaitIt(RewardedPlacement placement, Callback<> showCallback, Callback<> rewardCallback,
                                       Callback<> closeCallback);
 

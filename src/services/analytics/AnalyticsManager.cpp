@@ -39,7 +39,8 @@ std::vector<IAnalytics::Parameter> Convert(const QString& eventName, const Analy
     for (const auto& [name, value] : parameters) {
         const int type = value.typeId();
         if (value.isNull() || (type == QMetaType::QString && value.toString().isNull()))
-            DebugLogger::LogError("[Event]:" + eventName + "ConvertDictionary: Event parameter=" + name + " value null!");
+            DebugLogger::LogError("[Event]:" + eventName + "ConvertDictionary: Event parameter=" + name +
+                                  " value null!");
         else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool)
             converted.push_back({name, value.toLongLong()});
         else if (type == QMetaType::Float || type == QMetaType::Double)
@@ -47,7 +48,8 @@ std::vector<IAnalytics::Parameter> Convert(const QString& eventName, const Analy
         else if (type == QMetaType::QString)
             converted.push_back({name, value.toString()});
         else
-            DebugLogger::LogError("[Event]:" + eventName + " ConvertDictionary: Unknown event value type! " + value.typeName());
+            DebugLogger::LogError("[Event]:" + eventName + " ConvertDictionary: Unknown event value type! " +
+                                  value.typeName());
     }
     return converted;
 }

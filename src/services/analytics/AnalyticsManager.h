@@ -10,7 +10,10 @@
 
 /// Reports what the player does, one operation an event, and counts sessions. An event that comes before the service
 /// SDK is ready is dropped. Enumerations that belong to the screens are passed by the names of their values.
-class AnalyticsManager : public Component, public IInitializable, public IScreenAnalytics, public SingleInstance<AnalyticsManager>
+class AnalyticsManager : public Component,
+                         public IInitializable,
+                         public IScreenAnalytics,
+                         public SingleInstance<AnalyticsManager>
 {
 public:
     using Parameter = std::pair<QString, QVariant>;
@@ -47,7 +50,8 @@ public:
     /// `levelid` is the level's LevelNumber and `levelNumber` its CurrentLevelNumber.
     void StartGame(LevelTargetEnum typeGame, int levelid, int levelNumber, bool isCustom, const QString& fen);
     /// Here `levelid` is the level's LevelNumber + 1.
-    void LevelComplete(LevelTargetEnum typeGame, int levelid, int levelNumber, bool isWin, const QString& time, int boostUsedCount, bool isCustom);
+    void LevelComplete(LevelTargetEnum typeGame, int levelid, int levelNumber, bool isWin, const QString& time,
+                       int boostUsedCount, bool isCustom);
     void PostScore(int score, int level);
     void MoveBack(const LevelData& levelData);
     /// Call it before the hint is paid for.

@@ -101,7 +101,8 @@ std::optional<int> LenientJson::ToInt(const nlohmann::json& value)
     if (!value.is_string() && !value.is_number_integer())
         return std::nullopt;
     bool isInt = false;
-    const int number = QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()).toInt(&isInt);
+    const int number =
+        QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()).toInt(&isInt);
     return isInt ? std::optional(number) : std::nullopt;
 }
 

@@ -46,7 +46,9 @@ void RemoteConfig::SetDefaultsAndFetch()
 {
     auto& remote = Resolve<IConfigSource>();
     remote.SetSettings(FetchSettings);
-    remote.SetDefaults(_defaults, {this, [this, &remote] { remote.FetchAndActivate({this, &RemoteConfig::ActivateValues}); }});
+    remote.SetDefaults(_defaults, {this, [this, &remote] {
+                                       remote.FetchAndActivate({this, &RemoteConfig::ActivateValues});
+                                   }});
 }
 
 Routine RemoteConfig::WaitAndFakeComplete()

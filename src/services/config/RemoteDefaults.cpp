@@ -23,15 +23,22 @@ struct Offer
 };
 
 constexpr Offer ShopOffers[] = {
-    {{Keys, 5}, 50}, {{Keys, 12}, 100, true}, {{Keys, 25}, 200}, {{Energy, 5}, 25}, {{Energy, 12}, 50}, {{Energy, 15}, 100, true},
+    {{Keys, 5}, 50},   {{Keys, 12}, 100, true}, {{Keys, 25}, 200},
+    {{Energy, 5}, 25}, {{Energy, 12}, 50},      {{Energy, 15}, 100, true},
 };
 
 constexpr Reward EvenMonths[] = {
-{Score, 100}, {Energy, 1}, {Keys, 2}, {Score, 120}, {Score, 150}, {Coins, 5}, {Score, 100}, {Coins, 6}, {Score, 150}, {Energy, 3}, {Keys, 3}, {Score, 120}, {Score, 200}, {Coins, 8}, {Keys, 3}, {Coins, 10}, {Score, 100}, {Keys, 1}, {Coins, 5}, {Energy, 1}, {Keys, 1}, {Score, 110}, {Energy, 1}, {Score, 150}, {Score, 120}, {Energy, 1}, {Energy, 2}, {Coins, 5}, {Score, 160}, {Coins, 3}, {Score, 180},
+    {Score, 100}, {Energy, 1}, {Keys, 2},   {Score, 120}, {Score, 150}, {Coins, 5},   {Score, 100}, {Coins, 6},
+    {Score, 150}, {Energy, 3}, {Keys, 3},   {Score, 120}, {Score, 200}, {Coins, 8},   {Keys, 3},    {Coins, 10},
+    {Score, 100}, {Keys, 1},   {Coins, 5},  {Energy, 1},  {Keys, 1},    {Score, 110}, {Energy, 1},  {Score, 150},
+    {Score, 120}, {Energy, 1}, {Energy, 2}, {Coins, 5},   {Score, 160}, {Coins, 3},   {Score, 180},
 };
 
 constexpr Reward OddMonths[] = {
-{Coins, 5}, {Score, 150}, {Energy, 1}, {Keys, 1}, {Coins, 8}, {Score, 130}, {Score, 100}, {Energy, 2}, {Coins, 7}, {Keys, 1}, {Energy, 3}, {Coins, 10}, {Coins, 3}, {Score, 170}, {Energy, 3}, {Score, 100}, {Coins, 4}, {Energy, 2}, {Coins, 6}, {Keys, 2}, {Coins, 1}, {Coins, 5}, {Score, 200}, {Score, 120}, {Coins, 3}, {Keys, 5}, {Energy, 1}, {Score, 110}, {Score, 140}, {Coins, 5}, {Energy, 2},
+    {Coins, 5}, {Score, 150}, {Energy, 1}, {Keys, 1},    {Coins, 8},   {Score, 130}, {Score, 100}, {Energy, 2},
+    {Coins, 7}, {Keys, 1},    {Energy, 3}, {Coins, 10},  {Coins, 3},   {Score, 170}, {Energy, 3},  {Score, 100},
+    {Coins, 4}, {Energy, 2},  {Coins, 6},  {Keys, 2},    {Coins, 1},   {Coins, 5},   {Score, 200}, {Score, 120},
+    {Coins, 3}, {Keys, 5},    {Energy, 1}, {Score, 110}, {Score, 140}, {Coins, 5},   {Energy, 2},
 };
 
 QString MembersOf(Reward reward)
@@ -85,7 +92,8 @@ IConfigSource::Values RemoteDefaults()
         {"_start_banner_level", "3"},
         {"add_new_level_count", "2"},
         {"_enable_default_lockit", R"(["ru_RU","uk_UA","kk_KZ","pl"])"},
-        {"_daily_offer_config", "[{day:0, count:1, type:0},{day:1, count:2, type:0},{day:2, count:3, type:0},{day:3, count:5, type:0}]]"},
+        {"_daily_offer_config",
+         "[{day:0, count:1, type:0},{day:1, count:2, type:0},{day:2, count:3, type:0},{day:3, count:5, type:0}]]"},
         {"_reward_level_config", "[{count:1, type:2},{count:2, type:3},{count:3, type:1}]"},
         {"_shop_other_config", ShopText()},
         {"_price_coin_unlock", "50"},

@@ -15,7 +15,7 @@ struct ChessTip
 };
 
 constexpr ChessTip Tips[] = {
-    {"checks", "queen"}, {"back_rank", "rook"}, {"fork", "knight"}, {"escape", "king"}, {"pin", "bishop"},
+    {"checks", "queen"},   {"back_rank", "rook"},  {"fork", "knight"},       {"escape", "king"},  {"pin", "bishop"},
     {"promotion", "pawn"}, {"sacrifice", "queen"}, {"double_check", "rook"}, {"quiet", "bishop"}, {"stalemate", "king"},
 };
 
@@ -27,7 +27,7 @@ struct Goal
 };
 
 constexpr Goal Goals[] = {
-    {FirstWin, "pawn"}, {WinMedium, "puzzle"}, {WinHard, "flame"}, {WinFree, "swords"}, {WinOwn, "edit"},
+    {FirstWin, "pawn"},  {WinMedium, "puzzle"},      {WinHard, "flame"},    {WinFree, "swords"},    {WinOwn, "edit"},
     {Win10, "star", 10}, {Win25, "achievement", 25}, {Win50, "trophy", 50}, {Win100, "crown", 100},
 };
 
@@ -50,7 +50,8 @@ std::vector<IDesktopContent::Achievement> DesktopContent::Achievements() const
     std::vector<Achievement> achievements;
     for (const Goal& goal : Goals) {
         const QString key = "achievement_" + GameServiceManager::NameOf(goal.Type);
-        const QString description = goal.Steps > 1 ? Text("achievement_wins_desc", {QString::number(goal.Steps)}) : Text(key + "_desc");
+        const QString description =
+            goal.Steps > 1 ? Text("achievement_wins_desc", {QString::number(goal.Steps)}) : Text(key + "_desc");
         achievements.push_back({GameServiceManager::IdOf(goal.Type), Text(key), description, goal.Icon, goal.Steps});
     }
     return achievements;

@@ -10,7 +10,8 @@ constexpr int OpenAttempts = 3;
 
 /// Takes the callers that wait for this file out of the queue, as one callback.
 template <class Result>
-Callback<Result> TakeCallers(QObject* owner, std::map<QString, std::vector<Callback<Result>>>& waiting, const QString& name)
+Callback<Result> TakeCallers(QObject* owner, std::map<QString, std::vector<Callback<Result>>>& waiting,
+                             const QString& name)
 {
     return {owner, [callers = std::move(waiting.extract(name).mapped())](Result result) {
                 for (const Callback<Result>& caller : callers)
@@ -45,7 +46,8 @@ void CloudQueue::OpenSave(const QString& name, int attemptsLeft, const Callback<
         else
             opened(isOpen);
     };
-    Resolve<ISavedGames>().Open(name, ISavedGames::Source::NetworkOnly, ISavedGames::Conflict::MostRecentlySaved, {this, onAnswer});
+    Resolve<ISavedGames>().Open(name, ISavedGames::Source::NetworkOnly, ISavedGames::Conflict::MostRecentlySaved,
+                                {this, onAnswer});
 }
 
 void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
@@ -54,7 +56,8 @@ void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
     const QString path = request.shortPath + request.fileName;
     const QByteArray bytes = Files::Read(path).value_or(QByteArray());
     if (!isOpen || bytes.isEmpty()) {
-        qWarning("Cannot upload %s: %s", qUtf8Printable(path), isOpen ? "it is missing or empty" : "its saved game does not open");
+        qWarning("Cannot upload %s: %s", qUtf8Printable(path),
+                 isOpen ? "it is missing or empty" : "its saved game does not open");
         done(false);
         return;
     }

@@ -20,7 +20,8 @@ bool IsWanted(const LevelListItem& entry)
 {
     const LevelsStorage& storage = LevelsStorage::Instance();
     if (entry.IsCustom)
-        return entry.LevelNumber >= 0 && entry.LevelNumber <= HighestCustomNumber && !storage.FindCustomProgress(entry.LevelNumber);
+        return entry.LevelNumber >= 0 && entry.LevelNumber <= HighestCustomNumber &&
+               !storage.FindCustomProgress(entry.LevelNumber);
 
     // An entry keeps the position of its level's first save, so an equal one may well hide a win.
     const LevelProgressPtr local = storage.FindProgress(entry.LevelNumber);
@@ -40,7 +41,8 @@ void CloudSync::Start(CloudQueue& queue, Callback<bool> header)
     queue.Read(ListRequest(), {sync, &CloudSync::OnList});
 }
 
-CloudSync::CloudSync(CloudQueue& queue, Callback<bool> header) : QObject(&queue), _queue(queue), _header(std::move(header))
+CloudSync::CloudSync(CloudQueue& queue, Callback<bool> header)
+    : QObject(&queue), _queue(queue), _header(std::move(header))
 {}
 
 void CloudSync::OnList(const CloudQueue::Content& content)

@@ -27,7 +27,8 @@ const QString& LeaderBoardId()
 
 QString StatusName(IGamesService::SignInStatus status)
 {
-    constexpr std::array Names{"Success", "UiSignInRequired", "DeveloperError", "NetworkError", "InternalError", "Canceled", "AlreadyInProgress", "Failed", "NotAuthenticated"};
+    constexpr std::array Names{"Success",  "UiSignInRequired",  "DeveloperError", "NetworkError",    "InternalError",
+                               "Canceled", "AlreadyInProgress", "Failed",         "NotAuthenticated"};
     const auto index = static_cast<std::size_t>(status);
     if (index >= Names.size())
         throw std::out_of_range("success");
@@ -40,7 +41,8 @@ std::vector<UserData> Rows(const Scores& scores, const Players& players)
     for (const IGamesService::Score& score : scores) {
         const auto player = std::ranges::find(players, score.PlayerId, &IGamesService::Player::Id);
         if (player != players.end())
-            rows.push_back({.UserId = player->Id, .UserName = player->Name, .Score = score.Formatted, .Avatar = player->Avatar});
+            rows.push_back(
+                {.UserId = player->Id, .UserName = player->Name, .Score = score.Formatted, .Avatar = player->Avatar});
     }
     return rows;
 }
@@ -49,13 +51,16 @@ std::vector<UserData> Rows(const Scores& scores, const Players& players)
 
 QString GameServiceManager::NameOf(AchievementsType type)
 {
-    constexpr std::array Names{"FirstWin", "Win10", "Win25", "Win50", "Win100", "WinOwn", "WinMedium", "WinHard", "WinFree"};
+    constexpr std::array Names{"FirstWin", "Win10",     "Win25",   "Win50",  "Win100",
+                               "WinOwn",   "WinMedium", "WinHard", "WinFree"};
     return Names.at(static_cast<std::size_t>(type));
 }
 
 QString GameServiceManager::IdOf(AchievementsType type)
 {
-    return Resolve<Configuration>().AchievementIds.section(',', static_cast<int>(type), static_cast<int>(type)).trimmed();
+    return Resolve<Configuration>()
+        .AchievementIds.section(',', static_cast<int>(type), static_cast<int>(type))
+        .trimmed();
 }
 
 void GameServiceManager::Initialize()
@@ -117,7 +122,8 @@ bool GameServiceManager::IsLogin() const
 
 QString GameServiceManager::GetUserName() const
 {
-    return IsLogin() && !_userFirstName.isEmpty() ? _userFirstName : ::LocalizationManager::Instance().GetString("player_name");
+    return IsLogin() && !_userFirstName.isEmpty() ? _userFirstName
+                                                  : ::LocalizationManager::Instance().GetString("player_name");
 }
 
 QUrl GameServiceManager::GetUserIcon()
@@ -140,7 +146,8 @@ void GameServiceManager::PostUserScore(int score, Callback<const QString&> succe
     Service().ReportScore(LeaderBoardId(), score, {this, onAnswer});
 }
 
-void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success, Callback<const QString&> error)
+void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success,
+                                             Callback<const QString&> error)
 {
     const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
         if (!scores) {
@@ -150,7 +157,8 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
         QStringList ids;
         for (const IGamesService::Score& score : *scores)
             ids += score.PlayerId;
-        Service().LoadPlayers(ids, {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
+        Service().LoadPlayers(ids,
+                              {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
     };
     Service().LoadScores(LeaderBoardId(), {this, onScores});
 }

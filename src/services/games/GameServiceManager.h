@@ -8,12 +8,23 @@
 
 /// The player's account with the games service: sign-in, leaderboard, achievements and cloud copies of the save files.
 /// CompleteAutorization is raised after each sign-in.
-class GameServiceManager : public BehaviourHelper, public IInitializable, public ICloudSaves, public SingleInstance<GameServiceManager>
+class GameServiceManager : public BehaviourHelper,
+                           public IInitializable,
+                           public ICloudSaves,
+                           public SingleInstance<GameServiceManager>
 {
 public:
     enum class AchievementsType
     {
-        FirstWin, Win10, Win25, Win50, Win100, WinOwn, WinMedium, WinHard, WinFree
+        FirstWin,
+        Win10,
+        Win25,
+        Win50,
+        Win100,
+        WinOwn,
+        WinMedium,
+        WinHard,
+        WinFree
     };
 
     static QString NameOf(AchievementsType type);

@@ -49,5 +49,6 @@ void GameServiceManager::Delete(const RequestInfo& request, Callback<> header)
             Resolve<ISavedGames>().Delete(name);
         header();
     };
-    Resolve<ISavedGames>().Open(request.fileName, ISavedGames::Source::CacheOrNetwork, ISavedGames::Conflict::LongestPlayTime, {this, onOpened});
+    Resolve<ISavedGames>().Open(request.fileName, ISavedGames::Source::CacheOrNetwork,
+                                ISavedGames::Conflict::LongestPlayTime, {this, onOpened});
 }

@@ -34,8 +34,8 @@ constexpr Language AllLanguages[] = {
 
 /// In the order in which a language's regions stand in for one another.
 constexpr const char* SupportedLocales[] = {
-    "en-US", "ru", "en-CA", "en-GB", "en-AU", "uk-UA", "fr-FR", "fr-CA", "es", "es-MX", "de-DE", "pt-PT",
-    "pt-BR", "it", "ja-JP", "tr", "zh-Hans", "zh-Hant", "ko", "th", "vi", "pl", "ar", "kk-KZ",
+    "en-US", "ru", "en-CA", "en-GB", "en-AU",   "uk-UA",   "fr-FR", "fr-CA", "es", "es-MX", "de-DE", "pt-PT",
+    "pt-BR", "it", "ja-JP", "tr",    "zh-Hans", "zh-Hant", "ko",    "th",    "vi", "pl",    "ar",    "kk-KZ",
 };
 
 } // namespace

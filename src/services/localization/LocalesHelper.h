@@ -12,8 +12,23 @@ constexpr const char* DefaultLocale = "en-US";
 /// The regions of a language share one value.
 enum class Locales
 {
-    ENGLISH, RUSSIAN, UKRAIN, KAZAHSTAN, FRENCH, SPANISH, GERMANY, PORTUGAL, ITALIAN, JAPANES, TURKISH, CHINE, KOREYA,
-    THAI, VIETNAM, POLAND, ARRABIAN
+    ENGLISH,
+    RUSSIAN,
+    UKRAIN,
+    KAZAHSTAN,
+    FRENCH,
+    SPANISH,
+    GERMANY,
+    PORTUGAL,
+    ITALIAN,
+    JAPANES,
+    TURKISH,
+    CHINE,
+    KOREYA,
+    THAI,
+    VIETNAM,
+    POLAND,
+    ARRABIAN
 };
 
 struct Language

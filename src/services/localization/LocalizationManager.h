@@ -11,7 +11,10 @@ struct OneLanguageLockitInfo;
 
 /// Turns keys into the texts of the current language: the player's choice, else the device's language where the remote
 /// configuration lists it, else US English.
-class LocalizationManager : public QObject, public IInitializable, public ITextSource, public SingleInstance<LocalizationManager>
+class LocalizationManager : public QObject,
+                            public IInitializable,
+                            public ITextSource,
+                            public SingleInstance<LocalizationManager>
 {
 public:
     /// A supported code, such as "en-US" or "ru".

@@ -48,7 +48,8 @@ void ServerConnector::GetOneLangLockit(const QString& fileName, bool force, Hand
     RequestForBinaryResponse(targetFile, force ? QDateTime() : AppSettings::LockitFileDate(), handler);
 }
 
-void ServerConnector::RequestForBinaryResponse(const QString& targetFile, const QDateTime& since, const Handler& handler)
+void ServerConnector::RequestForBinaryResponse(const QString& targetFile, const QDateTime& since,
+                                               const Handler& handler)
 {
     if (AppPath::Host().isEmpty() || !InternetReachabilityController::IsAvalible())
         return;

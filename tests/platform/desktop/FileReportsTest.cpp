@@ -23,7 +23,10 @@ protected:
     }
 
     void Consent(bool isGranted) { Reports.SetConsent(IAnalytics::ConsentType::AnalyticsStorage, isGranted); }
-    std::string Read(const QString& name) const { return Files::Read(Folder.filePath(name)).value_or("").toStdString(); }
+    std::string Read(const QString& name) const
+    {
+        return Files::Read(Folder.filePath(name)).value_or("").toStdString();
+    }
 
     Container Services;
     QTemporaryDir Folder;

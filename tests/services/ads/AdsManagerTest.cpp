@@ -35,7 +35,9 @@ protected:
             Calls += "show ";
             onShow();
         };
-        AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::Open_level, {&Owner, show}, {&Owner, [this] { Calls += "reward "; }}, {&Owner, [this] { Calls += "close"; }});
+        AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::Open_level, {&Owner, show},
+                                                            {&Owner, [this] { Calls += "reward "; }},
+                                                            {&Owner, [this] { Calls += "close"; }});
     }
 
     static bool IsDialogOpen() { return UIManager::Instance().GetUiElement<PopupDialog>() != nullptr; }
@@ -67,7 +69,8 @@ TEST_F(AdsManagerTest, EveryEndingOfAnAdClosesTheRequestAndLoadsTheNext)
     UseFakeAds();
     StartServices();
 
-    for (const auto& [ending, calls] : {std::pair{Watched, "show reward close"}, {Skipped, "show close"}, {FailsToOpen, "show close"}}) {
+    for (const auto& [ending, calls] :
+         {std::pair{Watched, "show reward close"}, {Skipped, "show close"}, {FailsToOpen, "show close"}}) {
         Ads.NextEnding = ending;
         Request();
         EXPECT_EQ(Calls, "show ");

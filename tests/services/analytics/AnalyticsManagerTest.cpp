@@ -59,7 +59,8 @@ TEST_F(AnalyticsManagerTest, ConvertsParametersAndAddsTheCommonOnesOnceTheirStor
     LevelManager::Instance().Initialized();
     LevelsStorage::Instance().Initialize();
     Analytics().SendEvent("own", {{"coins_count", 0.5f}, {"point", QPoint()}, {"empty", ""}});
-    EXPECT_EQ(LastParameters(), R"(coins_count=0.5 empty="" session_number=1 energy_count=15 keys_count=3 level_complete=0)");
+    EXPECT_EQ(LastParameters(),
+              R"(coins_count=0.5 empty="" session_number=1 energy_count=15 keys_count=3 level_complete=0)");
 }
 
 TEST_F(AnalyticsManagerTest, FollowsOnlySomeSolvedCountsWithAMilestone)

@@ -82,8 +82,12 @@ TEST_F(RemoteConfigTest, TheBuiltInValuesAnswerWithoutTheSdk)
 TEST_F(RemoteConfigTest, AValueOfTheWrongKindDoesNotFallBackToTheDefault)
 {
     UseFakeSdk();
-    Sdk.RemoteValues = {{"_enable_ads", "1"}, {"_enable_cloud", " TRUE "}, {"start_coin_count", "12.5"}, {"start_key_count", " +4 "},
-                        {"calendar_config_0", "{day:1}"}, {"calendar_config_1", "[7, {day:2, rewardType:1, rewardCount:'many'}]"}};
+    Sdk.RemoteValues = {{"_enable_ads", "1"},
+                        {"_enable_cloud", " TRUE "},
+                        {"start_coin_count", "12.5"},
+                        {"start_key_count", " +4 "},
+                        {"calendar_config_0", "{day:1}"},
+                        {"calendar_config_1", "[7, {day:2, rewardType:1, rewardCount:'many'}]"}};
     StartAndFetch();
 
     EXPECT_FALSE(Config().GetValueBool("_enable_ads"));

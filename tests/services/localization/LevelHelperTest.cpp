@@ -16,9 +16,12 @@ TEST_F(LevelHelperTest, DescribesEachKindOfLimit)
         const char* Saved;
     };
     constexpr Case Cases[] = {
-        {TimeType::LimitTimeGame, "Time per game", "Time per game: 02:05", "Time per game: 02:05", "You have 01:01 on the clock"},
-        {TimeType::LimitTimeMove, "Time per move", "Time per move: 00:30", "Time per move: 00:30", "You have on the clock: 01:01"},
-        {TimeType::LimitCountMove, "Move limit", "You have 1 move", "Limit: 1 move", "You have 4 left in your move budget"},
+        {TimeType::LimitTimeGame, "Time per game", "Time per game: 02:05", "Time per game: 02:05",
+         "You have 01:01 on the clock"},
+        {TimeType::LimitTimeMove, "Time per move", "Time per move: 00:30", "Time per move: 00:30",
+         "You have on the clock: 01:01"},
+        {TimeType::LimitCountMove, "Move limit", "You have 1 move", "Limit: 1 move",
+         "You have 4 left in your move budget"},
         {TimeType::UnLimit, "No limit", "No time limit", "No time limit", "Take all the time you need"},
         {TimeType{8}, "", "Checkmate to win", "Checkmate to win", "Take all the time you need"},
     };

@@ -37,14 +37,18 @@ protected:
 
 TEST(LocalesHelper, FindsTheClosestSupportedLocale)
 {
-    const std::pair<const char*, const char*> cases[] = {{"ru_RU", "ru"}, {"pt_AO", "pt-PT"}, {"zh_CN", "zh-Hans"}, {"zh_Hant_TW", "zh-Hant"}, {"es_AR", "es"}, {"en_IN", "en-US"}, {"pt_BR", "pt-BR"}, {"de", "en-US"}, {"", "en-US"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru_RU", "ru"},           {"pt_AO", "pt-PT"}, {"zh_CN", "zh-Hans"},
+        {"zh_Hant_TW", "zh-Hant"}, {"es_AR", "es"},    {"en_IN", "en-US"},
+        {"pt_BR", "pt-BR"},        {"de", "en-US"},    {"", "en-US"}};
     for (const auto& [code, supported] : cases)
         EXPECT_EQ(LocalesHelper::GetLockitLocale(code), supported) << code;
 }
 
 TEST(LockitLookup, FallsBackByLanguageAndThenToEnglish)
 {
-    const NewLockitInfo all{{{"queen", {{"en-US", "Queen"}, {"pt-PT", "Dama"}, {"pl", ""}, {"ar", "[[[وزير]]]"}}}, {"bare", {}}}};
+    const NewLockitInfo all{
+        {{"queen", {{"en-US", "Queen"}, {"pt-PT", "Dama"}, {"pl", ""}, {"ar", "[[[وزير]]]"}}}, {"bare", {}}}};
 
     EXPECT_EQ(LookUp(all, "queen", "pt_BR"), "Dama");
     EXPECT_EQ(LookUp(all, "queen", "pl"), "Queen");
@@ -66,12 +70,16 @@ TEST(Placeholders, AreFilledOnceAndInAnyOrder)
 TEST_F(LocalizationManagerTest, StartsInTheDevicesLanguageOnlyWhenItIsListed)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"de_DE", nullptr, "en-US"}, {"uk_UA", nullptr, "uk-UA"}, {"pl_PL", nullptr, "pl"}, {"", nullptr, "en-US"},
-        {"de_AT", R"([7, \"de_DE\"])", "de-DE"}, {"ru_RU", "broken", "en-US"},
+        {"de_DE", nullptr, "en-US"},
+        {"uk_UA", nullptr, "uk-UA"},
+        {"pl_PL", nullptr, "pl"},
+        {"", nullptr, "en-US"},
+        {"de_AT", R"([7, \"de_DE\"])", "de-DE"},
+        {"ru_RU", "broken", "en-US"},
     };
     UseFakeSdk();
     for (const auto& [device, listed, locale] : cases) {
-        Game.Device.CurrentLocale = device;
+        Game.Device.LocaleName = device;
         if (listed)
             Sdk.RemoteValues["_enable_default_lockit"] = listed;
         Start();
@@ -83,7 +91,7 @@ TEST_F(LocalizationManagerTest, StartsInTheDevicesLanguageOnlyWhenItIsListed)
 
 TEST_F(LocalizationManagerTest, ThePlayersChoiceIsKeptAndBeatsTheDevice)
 {
-    Game.Device.CurrentLocale = "ru_RU";
+    Game.Device.LocaleName = "ru_RU";
     Start();
     Updates = 0;
 
@@ -110,7 +118,8 @@ TEST_F(LocalizationManagerTest, ANewerTableReplacesTheShippedOneAndHidesNoOtherL
     Serve("localization_en_US.bin", "Fine\n", "Wed, 01 May 2024 10:00:00 GMT");
     Serve("localization_it.bin", "Bene", "Mon, 01 Jan 2024 10:00:00 GMT");
     Start();
-    ASSERT_TRUE(Serializer::SaveToFile(AppPath::SavesOtherPath() + "localization_it.bin", OneLanguageLockitInfo{.m_dict = {{"ok", "Vecchio"}}}));
+    ASSERT_TRUE(Serializer::SaveToFile(AppPath::SavesOtherPath() + "localization_it.bin",
+                                       OneLanguageLockitInfo{.m_dict = {{"ok", "Vecchio"}}}));
 
     Game.WaitInRealTime([] { return Texts().GetString("ok") == "Fine"; });
     EXPECT_EQ(Updates, 2);

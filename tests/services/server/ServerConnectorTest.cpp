@@ -48,7 +48,8 @@ protected:
     }
 
     /// The date of the body, if one was handed over.
-    std::optional<QDateTime> Fetch(const LoopbackServer::Answer& answer, const QDateTime& since = {}, bool force = false)
+    std::optional<QDateTime> Fetch(const LoopbackServer::Answer& answer, const QDateTime& since = {},
+                                   bool force = false)
     {
         Server.Files["/data/levels/daily.bin"] = answer;
         Server.Requests.clear();

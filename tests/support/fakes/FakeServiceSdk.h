@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Container.h"
 #include "platform/desktop/Later.h"
+#include "platform/engine/Container.h"
 #include "platform/ports/IAnalytics.h"
 #include "platform/ports/IConfigSource.h"
 #include "platform/ports/ICrashReports.h"
@@ -25,7 +25,10 @@ public:
         container.Provide<FakeServiceSdk, IServiceSdk, IAnalytics, ICrashReports, IConfigSource>(*this);
     }
 
-    void RequestAdvertisingId(Callback<const QString&, bool> answer) override { answer(AdvertisingId, IsTrackingEnabled); }
+    void RequestAdvertisingId(Callback<const QString&, bool> answer) override
+    {
+        answer(AdvertisingId, IsTrackingEnabled);
+    }
     void SetLogLevel(LogLevel) override {}
     void CheckAndFixDependencies(Callback<const DependencyStatus&> answer) override
     {
@@ -37,7 +40,10 @@ public:
     void EnableAnalytics() override {}
     void SetAnalyticsUserId(const QString& id) override { UserId = id; }
     void SetConsent(ConsentType type, bool isGranted) override { Consents[type] = isGranted; }
-    void LogEvent(const QString& name, const std::vector<Parameter>& parameters) override { Events.push_back({name, parameters}); }
+    void LogEvent(const QString& name, const std::vector<Parameter>& parameters) override
+    {
+        Events.push_back({name, parameters});
+    }
 
     void EnableCrashReports() override {}
     void SetCrashUserId(const QString&) override {}
