@@ -1,6 +1,6 @@
 #include "services/config/LenientJson.h"
 
-#include "data/files/Json.h"
+#include "data/files/SaveJson.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ std::optional<nlohmann::json> LenientJson::Parse(const QString& text)
 const nlohmann::json& LenientJson::Member(const nlohmann::json& object, std::string_view name)
 {
     static const nlohmann::json none;
-    const nlohmann::json* member = object.is_object() ? Json::Find(object, name) : nullptr;
+    const nlohmann::json* member = object.is_object() ? SaveJson::Find(object, name) : nullptr;
     return member ? *member : none;
 }
 

@@ -1,6 +1,7 @@
 #include "services/games/CloudQueue.h"
 
 #include "framework/base/DebugLogger.h"
+#include "platform/engine/Container.h"
 #include "platform/ports/ISavedGames.h"
 #include "platform/storage/Files.h"
 
