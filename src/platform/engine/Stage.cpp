@@ -50,8 +50,11 @@ Stage::Stage(QSize windowSize)
     connect(_window.get(), &QWindow::heightChanged, this, &Stage::FitColumn);
     connect(_window.get(), &QWindow::activeChanged, this,
             [this] { FrameLoop::Instance().SetFocused(_window->isActive()); });
-    connect(_window.get(), &QWindow::windowStateChanged, this,
-            [](Qt::WindowState state) { FrameLoop::Instance().SetPaused(state == Qt::WindowMinimized); });
+    connect(_window.get(), &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
+        // Opening the window must not use up the launch's resume before the services exist.
+        if (FrameLoop& loop = FrameLoop::Instance(); loop.Frame() > 0)
+            loop.SetPaused(state == Qt::WindowMinimized);
+    });
     FitColumn();
 
     templates.Instantiate("Ground", _column);
