@@ -2,6 +2,7 @@
 
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
+#include "services/config/RemoteConfig.h"
 #include "startup/Bootstraper.h"
 
 void SplashScene::Awake()
@@ -12,6 +13,7 @@ void SplashScene::Awake()
 Routine SplashScene::AfterGdprAccepted()
 {
     co_await NextFrame();
+    co_await Until([] { return ::RemoteConfig::IsComplete(); });
     co_await Bootstraper::Instance().Run();
     NavigationService->Navigate(RiddlesNavigationArgs());
 }
