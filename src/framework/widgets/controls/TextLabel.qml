@@ -10,7 +10,7 @@ Label {
     property alias key: translation.key
     property int size: Style.fontBody
     property bool bold: false
-    // With 0, as many as it needs.
+    // The height that it may take, in lines of its full size. With 0, as much as it needs.
     property int maxLines: 0
     // Left and right change places for a right-to-left text.
     property alias horizontalAlignment: glyphs.horizontalAlignment
@@ -18,10 +18,11 @@ Label {
     readonly property alias contentWidth: glyphs.contentWidth
     readonly property alias contentHeight: glyphs.contentHeight
     // Whether even the smallest type does not fit.
-    readonly property bool cut: text !== "" && (glyphs.truncated || contentWidth > width + 1 || contentHeight > height + 1)
+    readonly property bool cut: text !== "" && (contentWidth > width + 1 || contentHeight > height + 1)
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
-    implicitHeight: Math.ceil(glyphs.implicitHeight)
+    // The tallest script's lines are 1.55 times their type size.
+    implicitHeight: Math.ceil(Math.min(glyphs.implicitHeight, maxLines > 0 ? maxLines * size * 1.55 : Infinity))
     color: Style.text
 
     UILabelTranslate {
@@ -45,9 +46,6 @@ Label {
         fontSizeMode: Text.Fit
         minimumPixelSize: Style.fontSmallest
         wrapMode: label.maxLines === 1 ? Text.NoWrap : Text.WordWrap
-        maximumLineCount: label.maxLines > 0 ? label.maxLines : undefined
-        // Only a text that may be elided shrinks to keep to its lines.
-        elide: label.maxLines > 1 ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
     }

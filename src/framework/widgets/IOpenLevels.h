@@ -1,0 +1,10 @@
+#pragma once
+
+/// What the badges need to know of the player's progress.
+class IOpenLevels
+{
+public:
+    virtual ~IOpenLevels() = default;
+
+    virtual bool HasOpenedALevel() const = 0;
+};
