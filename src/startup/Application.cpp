@@ -74,6 +74,8 @@ void Application::Launch()
     BootstraperInstaller::InstallBindings(_container);
     _container.Start();
 
+    if (Resolve<Configuration>().MemoryOverlay)
+        Templates::Instance().Instantiate("MemoryOverlay", Stage::Instance().OverlayRoot());
     Stage::Instance().LoadScene(SplashSceneName);
     FrameLoop::Instance().SetPaused(false);
     FrameLoop::Instance().Step();

@@ -1,5 +1,6 @@
 #include "data/files/AppPath.h"
 #include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
@@ -14,4 +15,5 @@ void BootstraperInstaller::InstallBindings(Container& container)
     container.Bind<UserStorage>();
     container.Bind<LevelHelper>();
     container.Bind<LevelManager>();
+    container.Provide<IOpenLevels>(LevelsStorage::Instance());
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/JsonConfigSource.h"
 #include "platform/desktop/LocalGamesService.h"
 #include "platform/desktop/LocalServiceSdk.h"
+#include "platform/desktop/ProcessMemory.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
@@ -22,6 +23,7 @@ void DesktopInstaller::InstallBindings(Container& container)
 
     container.BindDefault<IClock, SystemClock>();
     container.BindDefault<IRandom, SystemRandom>();
+    container.BindDefault<IMemoryProfiler, ProcessMemory>();
     container.BindDefault<IDevice, DesktopDevice>();
     container.BindDefault<INetworkStatus, DesktopNetworkStatus>(configuration);
     container.BindDefault<IHttpClient, QtHttpClient>();

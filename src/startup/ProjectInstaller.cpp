@@ -31,6 +31,6 @@ void ProjectInstaller::InstallBindings(Container& container)
     container.Bind<LocalizationManager, ITextSource>();
     container.Bind<AnalyticsManager, IScreenAnalytics>();
     container.Bind<AdsManager>();
-    container.Bind<GameServiceManager, ICloudSaves>();
+    container.Bind<GameServiceManager, ICloudSaves, ISignInState>();
     container.Bind<ThemesManager, IThemeChoice>();
 }

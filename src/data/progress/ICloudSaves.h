@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Event.h"
+#include "framework/widgets/ISignInState.h"
 
 #include <QString>
 
@@ -15,12 +15,9 @@ struct RequestInfo
 };
 
 /// What the progress store asks of the games service: the leaderboard, and cloud copies of the save files.
-class ICloudSaves
+class ICloudSaves : public ISignInState
 {
 public:
-    virtual ~ICloudSaves() = default;
-
-    virtual bool IsLogin() const = 0;
     virtual void PostUserScore(int score, Callback<const QString&> onSuccess, Callback<const QString&> onFailure) = 0;
 
     /// Uploads a save file; with `forceUpdateList`, the list of saved levels first.
@@ -29,7 +26,4 @@ public:
     /// Fetches what other devices have saved. `header` is given true once save files have been replaced.
     virtual void LoadSaveGame(Callback<bool> header) = 0;
     virtual void Delete(const RequestInfo& request, Callback<> header) = 0;
-
-    /// The player has signed in.
-    Event<> CompleteAutorization;
 };

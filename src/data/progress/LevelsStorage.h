@@ -2,12 +2,13 @@
 
 #include "data/progress/LevelListItem.h"
 #include "data/progress/LevelProgress.h"
+#include "framework/widgets/IOpenLevels.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Event.h"
 
 /// The player's progress on every level, one save file each. A save that fails is logged, and the game goes on with
 /// what it has in memory.
-class LevelsStorage : public QObject
+class LevelsStorage : public QObject, public IOpenLevels
 {
 public:
     LevelsStorage();
@@ -55,6 +56,8 @@ public:
     /// Writes "list.save".
     void UpdateLevelList();
     void SyncFromCloud();
+
+    bool HasOpenedALevel() const override { return MaxOpenLevelAll != 0; }
 
     /// The custom level that is selected in the editor.
     int CustomLevelNumber() const { return _customLevelNumber; }

@@ -40,25 +40,10 @@ Rectangle {
 
             anchors { fill: parent; margins: surface.rim }
         },
-        Repeater {
-            model: 16
-
-            Text {
-                required property int index
-                readonly property bool isFile: index < 8
-                readonly property int line: index % 8
-                readonly property real along: surface.rim + line * surface.square
-
-                x: isFile ? along : 0
-                y: isFile ? surface.height - surface.rim : along
-                width: isFile ? surface.square : surface.rim
-                height: isFile ? surface.rim * 0.94 : surface.square
-                text: (isFile ? "abcdefgh" : "87654321")[surface.turned ? 7 - line : line]
-                color: Style.faded(Style.ivory, 0.9)
-                font { family: Style.fontFamily; weight: Font.DemiBold; pixelSize: Math.max(1, surface.rim * 0.74) }
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+        BoardCoordinates {
+            anchors.fill: parent
+            rim: surface.rim
+            turned: surface.turned
         }
     ]
 }
