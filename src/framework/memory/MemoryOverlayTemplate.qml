@@ -72,7 +72,7 @@ Item {
             spacing: Style.gapSmall
             verticalItemAlignment: Grid.AlignVCenter
 
-            TextLabel { id: info; objectName: "MemoryInfo"; size: Style.fontSmall }
+            TextLabel { id: info; objectName: "MemoryInfo"; width: heap.width; size: Style.fontSmall }
             Action { id: collectAndUnload; objectName: "BtnCollectAndUnload"; text: "Collect and unload" }
             Action { id: collect; objectName: "BtnCollect"; text: "Collect garbage" }
             Action { id: unload; objectName: "BtnUnload"; text: "Unload assets" }
