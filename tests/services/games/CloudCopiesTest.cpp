@@ -1,0 +1,223 @@
+#include "data/files/AppPath.h"
+#include "data/progress/LevelsStorage.h"
+#include "platform/storage/Files.h"
+#include "services/games/GameServiceManager.h"
+#include "support/GameHarness.h"
+#include "support/fakes/FakeSavedGames.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int FramesToSettle = 20;
+constexpr const char* FirstFen = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
+constexpr const char* OtherFen = "R5k1/5ppp/8/8/8/8/8/4K3 b - - 1 1";
+
+LevelProgress Progress(int number, int score, const QString& fen, bool isCustom = false)
+{
+    LevelProgress progress;
+    progress.LevelData = {.LevelNumber = number,
+                          .LevelType = isCustom ? LevelTargetEnum::Custom : LevelTargetEnum::OtherLight,
+                          .FEN = FirstFen,
+                          .IsCustom = isCustom};
+    progress.Score = score;
+    progress.LastFEN = fen;
+    progress.IsCustom = isCustom;
+    return progress;
+}
+
+LevelsStorage& Storage()
+{
+    return LevelsStorage::Instance();
+}
+
+GameServiceManager& Games()
+{
+    return GameServiceManager::Instance();
+}
+
+void Save(const LevelProgress& progress)
+{
+    Storage().UpdateLevelProgress(*progress.LevelData, std::make_shared<LevelProgress>(progress), {});
+}
+
+void SignIn(GameHarness& game)
+{
+    Games().Login();
+    game.Step(FramesToSettle);
+}
+
+class CloudCopiesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Game.BindPorts = [this](Container& container) { container.Provide<FakeSavedGames, ISavedGames>(Cloud); };
+        Game.Start();
+    }
+
+    void PutInCloud(const LevelListItem& entry, const QString& content)
+    {
+        _list.push_back(entry);
+        Cloud.Games[AppPath::SaveFileOf(entry.LevelNumber, entry.IsCustom)] = content.toUtf8();
+        Cloud.Games["list.save"] = LevelListItem::ListToJson(_list).toUtf8();
+    }
+
+    Callback<bool> Record()
+    {
+        return {&Cloud, [this](bool answer) { Answers.push_back(answer); }};
+    }
+
+    void Send(const QString& fileName)
+    {
+        Games().SendSaveGame({AppPath::SavesPath(), fileName, true}, Record(), false);
+    }
+
+    FakeSavedGames Cloud;
+    GameHarness Game;
+    std::vector<bool> Answers;
+
+private:
+    std::vector<LevelListItem> _list;
+};
+
+} // namespace
+
+TEST_F(CloudCopiesTest, AFirstSaveSendsTheListAndThenTheSameBytesAsTheFile)
+{
+    Send("list.save");
+    EXPECT_THAT(Answers, ElementsAre(false)) << "signed out";
+
+    SignIn(Game);
+    Save(Progress(3, 10, FirstFen));
+    Game.Step(FramesToSettle);
+
+    EXPECT_THAT(Cloud.Committed, ElementsAre("list.save", "3.save"));
+    EXPECT_EQ(Cloud.Games["3.save"], Files::Read(AppPath::SavesPath() + "3.save"));
+}
+
+TEST_F(CloudCopiesTest, LikeUploadsAreMergedAndEachCallerIsAnsweredOnce)
+{
+    SignIn(Game);
+    Send("list.save");
+    Send("list.save");
+    Send("missing.save");
+    Game.Step(FramesToSettle);
+
+    EXPECT_THAT(Cloud.Committed, ElementsAre("list.save"));
+    EXPECT_THAT(Answers, testing::UnorderedElementsAre(true, true, false));
+}
+
+TEST_F(CloudCopiesTest, AnUploadThatFailsSaysSoAfterAFewAttempts)
+{
+    SignIn(Game);
+    Cloud.IsFull = true;
+    Send("list.save");
+    Game.Step(FramesToSettle);
+
+    Cloud.Opened.clear();
+    Cloud.Unopenable = {"list.save"};
+    Send("list.save");
+    Game.Step(FramesToSettle);
+
+    EXPECT_THAT(Answers, ElementsAre(false, false));
+    EXPECT_EQ(Cloud.Opened.size(), 3);
+}
+
+TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)
+{
+    struct Case
+    {
+        const char* What;
+        int LocalScore;
+        const char* LocalFen;
+        int CloudScore;
+        int Score;
+        const char* Fen;
+    };
+    const std::vector<Case> cases = {
+        {"a win against an unsolved copy", 30, FirstFen, 0, 30, FirstFen},
+        {"a win against a lower one", 30, FirstFen, 20, 30, FirstFen},
+        {"a win against a higher one", 30, FirstFen, 40, 40, OtherFen},
+        {"two unfinished games", 0, FirstFen, 0, 0, OtherFen},
+        {"a level never played here", 0, nullptr, 0, 0, OtherFen},
+        {"a win that the list does not show", 0, OtherFen, 40, 40, OtherFen},
+    };
+    for (int number = 0; const Case& each : cases) {
+        if (each.LocalFen)
+            Save(Progress(number, each.LocalScore, each.LocalFen));
+        PutInCloud({number, false, OtherFen}, Progress(number, each.CloudScore, OtherFen).ToJson());
+        ++number;
+    }
+    SignIn(Game);
+
+    for (int number = 0; const Case& each : cases) {
+        EXPECT_EQ(Storage().FindProgress(number)->Score, each.Score) << each.What;
+        EXPECT_EQ(Storage().FindProgress(number)->LastFEN, each.Fen) << each.What;
+        EXPECT_EQ(LevelProgress::FromJson(Cloud.Games[AppPath::SaveFileOf(number, false)])->Score, each.Score)
+            << each.What;
+        ++number;
+    }
+
+    Games().LoadSaveGame(Record());
+    Game.Step(FramesToSettle);
+    EXPECT_THAT(Answers, ElementsAre(false)) << "a second sync has nothing to replace";
+}
+
+TEST_F(CloudCopiesTest, ASyncSkipsWhatIsBadAndFilesTheRestByItsContent)
+{
+    Save(Progress(0, 0, FirstFen, true));
+    PutInCloud({-1, false}, Progress(-1, 5, OtherFen).ToJson());
+    PutInCloud({1, false, OtherFen}, "{\"Score\":");
+    PutInCloud({2, false, OtherFen}, Progress(999'999, 5, OtherFen).ToJson());
+    PutInCloud({3, false, OtherFen}, "");
+    PutInCloud({4, false, OtherFen}, Progress(4, 5, OtherFen).ToJson());
+    PutInCloud({5, false, OtherFen}, Progress(5, 5, OtherFen).ToJson());
+    PutInCloud({0, true, OtherFen}, Progress(0, 0, OtherFen, true).ToJson());
+    PutInCloud({1, true, OtherFen}, Progress(12, 0, OtherFen, true).ToJson());
+    PutInCloud({2, true, OtherFen}, Progress(0, 0, OtherFen, true).ToJson());
+    PutInCloud({3, true, OtherFen}, Progress(-7, 0, OtherFen, true).ToJson());
+    Cloud.Unopenable = {"4.save"};
+    SignIn(Game);
+
+    EXPECT_THAT(QDir(AppPath::SavesPath()).entryList({"*.save*"}), ElementsAre("5.save", "list.save"));
+    EXPECT_THAT(QDir(AppPath::SavesCustomPath()).entryList(QDir::Files),
+                ElementsAre("0_custom.save", "12_custom.save"));
+    EXPECT_EQ(Storage().FindCustomProgress(0)->LastFEN, FirstFen);
+    EXPECT_TRUE(Storage().FindProgress(5)->IsFinished());
+}
+
+TEST(SharedSavedGames, CarryProgressBetweenTwoInstallations)
+{
+    const QTemporaryDir shared;
+    GameHarness first;
+    GameHarness second;
+    first.Options.Settings.SavedGamesFolder = second.Options.Settings.SavedGamesFolder = shared.path();
+
+    first.Start();
+    Save(Progress(0, 10, OtherFen));
+    Save(Progress(0, 0, FirstFen, true));
+    SignIn(first);
+    Save(Progress(1, 20, OtherFen));
+    Save(Progress(1, 0, FirstFen, true));
+    first.Step(FramesToSettle);
+    Storage().DeleteCustomLevelProgress(Storage().FindCustomProgress(1));
+    first.Step(FramesToSettle);
+    first.Stop();
+
+    second.Start();
+    SignIn(second);
+    EXPECT_EQ(Storage().Score(), 30) << "also what was solved before signing in";
+    EXPECT_TRUE(Storage().FindCustomProgress(0));
+    EXPECT_FALSE(Storage().FindCustomProgress(1));
+    EXPECT_FALSE(QFile::exists(shared.filePath("UserData.dat")));
+    Save(Progress(2, 40, OtherFen));
+    second.Step(FramesToSettle);
+    second.Stop();
+
+    first.Start();
+    first.Step(FramesToSettle);
+    EXPECT_EQ(Storage().Score(), 70) << "a player who has signed in before is signed in at the start";
+}

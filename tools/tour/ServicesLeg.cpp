@@ -1,0 +1,51 @@
+#include "Tour.h"
+#include "platform/desktop/PlayerRecords.h"
+#include "services/ads/AdsManager.h"
+#include "services/games/GameServiceManager.h"
+
+namespace {
+
+void AddRivals(const Configuration& settings)
+{
+    const PlayerRecords records(settings.SavedGamesFolder + "/players");
+    for (const auto& [name, score] :
+         {std::pair{"Mirela", 12480}, {"Grandfather Konstantin", 7350}, {"Jun", 910}, {"Tom", 60}})
+        records.Save({name, {{settings.LeaderboardId, score}}});
+}
+
+void VisitServices(Tour& tour)
+{
+    using enum GameServiceManager::AchievementsType;
+    constexpr double ToastSeconds = 4;
+
+    GameHarness& game = tour.Game;
+    game.Options.Settings.PlayerName = "Ada";
+    game.Options.Settings.SavedGamesFolder = game.DataPath("Shared");
+    AddRivals(game.Options.Settings);
+    game.Start();
+
+    AdsManager::SetConsentState(true);
+    game.WaitUntil(AdsManager::IsInited);
+    AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::None, {}, {}, {});
+    tour.Shoot("ad", 2.5);
+    game.PressBack();
+
+    GameServiceManager& games = GameServiceManager::Instance();
+    games.Initialized();
+    game.WaitUntil([&] { return games.IsLogin(); });
+    games.PostUserScore(2140, {}, {});
+    games.ShowLeaderboardUI();
+    tour.Shoot("leaderboard");
+    game.PressBack();
+
+    games.PostAchievements(FirstWin, {});
+    games.PostAchievements(WinMedium, {});
+    for (const auto type : {Win10, Win25, Win50, Win100})
+        games.PostIncrementAchievements(type, 14, {});
+    games.ShowAchievementsUI();
+    tour.Shoot("achievements", ToastSeconds);
+}
+
+const Tour::Leg services("services", VisitServices);
+
+} // namespace
