@@ -15,7 +15,7 @@ OverlayPage {
     objectName: "AdCard"
 
     Rectangle {
-        y: -(Style.tapSize + height) / 2
+        y: -(Style.tapSize + height) / 2 - Style.gapSmall
         width: markLabel.width + 2 * Style.gap
         height: 28
         radius: Style.radiusSmall

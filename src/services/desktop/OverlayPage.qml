@@ -44,7 +44,7 @@ Item {
 
         anchors.fill: parent
         anchors.margins: Style.margin
-        anchors.topMargin: close.y + close.height
+        anchors.topMargin: close.y + close.height + Style.gapSmall
     }
     NumberAnimation on opacity {
         from: 0

@@ -126,13 +126,14 @@ void CloudSync::Finish()
         }
     }
 
-    // After a replacement the store reloads and sends its list by itself.
+    // After a replacement the store reloads, and posts its score and its list by itself.
     if (_hasReplaced) {
         _header(true);
-    } else if (hasSent) {
-        storage.UpdateLevelList();
-        _queue.Save(ListRequest(), {});
+    } else {
         storage.SetNewAllScore();
+        storage.UpdateLevelList();
+        if (hasSent)
+            _queue.Save(ListRequest(), {});
     }
     Destroy(this);
 }
