@@ -11,7 +11,7 @@ void MAIN()
     float along = clamp(offset.x / 0.55, 0.0, 1.0);
     float fromAxis = length(offset - vec2(along * 0.55, 0.0));
     float width = mix(0.17, 0.05, along);
-    float stretched = (1.0 - smoothstep(width - 0.06, width + 0.09, fromAxis)) * mix(0.42, 0.16, along);
+    float stretched = (1.0 - smoothstep(width - 0.06, width + 0.09, fromAxis)) * mix(0.5, 0.22, along);
     float contact = (1.0 - smoothstep(0.16, 0.28, length(offset))) * 0.5;
     FRAGCOLOR = vec4(0.0, 0.0, 0.0, stretched + contact - stretched * contact);
 }

@@ -33,7 +33,7 @@ def main():
 
     # The game gives the next two their colours. The outline lies under the first and keeps its own.
     corners = "M0 0H100V100H0ZM3 50A47 47 0 1 0 97 50A47 47 0 1 0 3 50Z"
-    save("marks/piece", path(corners, fill=ALARM, fill_rule="evenodd", fill_opacity=0.85))
+    save("marks/piece", path(corners, fill=ALARM, fill_rule="evenodd", fill_opacity=0.78))
     glow = radial("glow", (0, ALARM, 1), (0.5, ALARM, 0.85), (1, ALARM, 0.2), radius=0.68)
     save("marks/check", rect(0, 0, 100, 100, fill="url(#glow)"), gradients=[glow])
     save("marks/piece-outline", rect(0, 0, 100, 100, fill=WHITE, fill_opacity=0.22), ring(45.5, 3.5, WHITE, 0.95))

@@ -21,7 +21,7 @@ BoardView {
     pieceLayer: pieceLayer
     pitch: 54
     fieldOfView: 24
-    eye: Qt.vector3d(0, 18.6, 13.82).times(squareSide)
+    eye: Qt.vector3d(0, 19.1, 13.95).times(squareSide)
 
     Item {
         objectName: "Script1"

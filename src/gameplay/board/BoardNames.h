@@ -8,6 +8,8 @@
 namespace BoardNames {
 
 inline constexpr char SelectionMarker[] = "DragParticle";
+/// A piece that only stays to play its capture effect.
+inline constexpr char CapturedPiece[] = "captured";
 
 /// Named from White's side, however the board is turned.
 inline QString Plane(Rules::Square square)

@@ -11,7 +11,7 @@ constexpr float FarthestSeen = 1000;
 
 // A tap finds a piece anywhere in a post about as large as the tall ones.
 constexpr float PieceRadius = 0.3F * BoardNode::SquareSide;
-constexpr float PieceHeight = 1.3F * BoardNode::SquareSide;
+constexpr float PieceHeight = 1.5F * BoardNode::SquareSide;
 constexpr int PieceSlices = 12;
 
 template <class Test>

@@ -67,8 +67,8 @@ Item {
         PieceGeometry { id: queen; shape: "queen" }
         PieceGeometry { id: king; shape: "king" }
 
-        Wood { id: boxwood; body: "#fbe9c6"; sheen: "#6b4520"; gloss: 0.3 }
-        Wood { id: ebony; body: "#463d3c"; sheen: "#7c7a80"; gloss: 0.42 }
+        Wood { id: boxwood; body: "#fff1d6"; sheen: "#4a2c10"; gloss: 0.3 }
+        Wood { id: ebony; body: "#453c3b"; sheen: "#8b8990"; gloss: 0.55 }
 
         CustomMaterial {
             id: shadow
@@ -133,7 +133,7 @@ Item {
                     Model {
                         y: twin.place.y
                         eulerRotation.y: twin.piece ? twin.piece.heading : 0
-                        scale: Qt.vector3d(1.08, 1.08, 1.08)
+                        scale: Qt.vector3d(1.04, 1.24, 1.04)
                         geometry: twin.mesh
                         materials: twin.piece && twin.piece.material === "ebony" ? ebony : boxwood
                     }

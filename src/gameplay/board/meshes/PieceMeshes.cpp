@@ -74,16 +74,7 @@ float Mitre(QVector3D point)
 float Cross(QVector3D point)
 {
     // One half of a cross with flared arms, mirrored.
-    static constexpr std::array<QVector2D, 10> Half{{{-0.1, -0.03},
-                                                     {0.06, -0.03},
-                                                     {0.032, 0.125},
-                                                     {0.135, 0.095},
-                                                     {0.135, 0.235},
-                                                     {0.032, 0.205},
-                                                     {0.062, 0.32},
-                                                     {-0.1, 0.32},
-                                                     {-0.1, 0.2},
-                                                     {-0.1, 0.1}}};
+    static constexpr std::array<QVector2D, 8> Half{{{-0.1, -0.03}, {0.06, -0.03}, {0.034, 0.175}, {0.16, 0.14}, {0.16, 0.29}, {0.034, 0.255}, {0.068, 0.385}, {-0.1, 0.385}}};
     return Overlap(Polygon({std::abs(point.x()), point.y()}, Half), std::abs(point.z()) - 0.036F, 0.015F);
 }
 
@@ -191,8 +182,8 @@ Mesh PieceMeshes::Queen()
     Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 24);
     mesh.Add(Ball(0.055F, 10), {0, 1.2, 0});
 
-    Mesh point = Turn({{0.02, -0.07}, {0.048, 0}, {0.014, 0.085}}, 6);
-    point.Add(Ball(0.028F, 6), {0, 0.095, 0});
+    Mesh point = Turn({{0.02, -0.08}, {0.062, -0.01}, {0.02, 0.06}}, 6);
+    point.Add(Ball(0.036F, 6), {0, 0.075, 0});
     for (Mesh::Vertex& vertex : point.Vertices)
         vertex.Position += {0, Rim.Height - 0.01F, 0};
     for (int index = 0; index < Points; ++index) {
@@ -215,6 +206,6 @@ Mesh PieceMeshes::King()
                                                              {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2},  {0, 1.21}};
 
     Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 24);
-    mesh.Add(Carve(Cross, {-0.18, -0.07, -0.08}, {0.18, 0.36, 0.08}, 0.016F), {0, 1.19, 0});
+    mesh.Add(Carve(Cross, {-0.2, -0.07, -0.08}, {0.2, 0.43, 0.08}, 0.018F), {0, 1.18, 0});
     return mesh;
 }
