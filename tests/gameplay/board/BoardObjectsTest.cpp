@@ -1,0 +1,137 @@
+#include "gameplay/board/BasePiece.h"
+#include "gameplay/board/BasePlane.h"
+#include "gameplay/board/ObjectsStorage.h"
+#include "gameplay/board/meshes/PieceMeshes.h"
+#include "gameplay/themes/ThemesManager.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
+#include "support/GameHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using View = BasePlane::TypeViewPlane;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BoardObjectsTest : public testing::Test
+{
+protected:
+    BoardObjectsTest() { game.Start(); }
+
+    static QObject* Make(const QString& path)
+    {
+        return Templates::Instance().Instantiate(path, Stage::Instance().OverlayRoot());
+    }
+
+    static BasePiece* MakePiece(GameTypeEnum type)
+    {
+        QObject* object = Make("Prefabs/BoardPiece");
+        ObjectsStorage::Instance().InitBaseBoardObject(object, type);
+        auto* piece = GetComponent<BasePiece>(object);
+        piece->Init();
+        return piece;
+    }
+
+    static std::vector<QQuickItem*> ShownMarks(const BasePlane& plane)
+    {
+        std::vector marks{plane.hint, plane.select, plane.hintPiece, plane.ckeck, plane.help};
+        std::erase_if(marks, [](const QQuickItem* mark) { return !mark->isVisible(); });
+        return marks;
+    }
+
+    GameHarness game;
+};
+
+TEST_F(BoardObjectsTest, ASquareShowsOneMarkAndRemembersIt)
+{
+    BasePlane& plane = *Make("Prefabs/BoardSquare")->findChild<BasePlane*>();
+
+    plane.SetView(View::HintPiece, false);
+    EXPECT_EQ(plane.spriteCheck->Tint(), QColor(8, 178, 0));
+    plane.SetView(View::HintPiece, true);
+    EXPECT_EQ(plane.spriteCheck->Tint(), QColor(Qt::red));
+    EXPECT_THAT(ShownMarks(plane), ElementsAre(plane.hintPiece));
+
+    plane.SetView(View::Hint, true);
+    EXPECT_THAT(ShownMarks(plane), IsEmpty());
+    EXPECT_EQ(plane.TypeView, View::Hint);
+
+    plane.SetView(View::Help, QColor(Qt::blue));
+    EXPECT_THAT(ShownMarks(plane), ElementsAre(plane.hintPiece));
+    EXPECT_EQ(plane.spriteCheck->Tint(), QColor(Qt::blue));
+    EXPECT_THROW(plane.SetView(static_cast<View>(5), false), std::out_of_range);
+
+    plane.ClearView();
+    EXPECT_THAT(ShownMarks(plane), IsEmpty());
+    EXPECT_FALSE(plane.TypeView || plane.ColorView);
+}
+
+TEST_F(BoardObjectsTest, APieceFollowsTheThemeAndComesBackToItsSizeAfterAPulse)
+{
+    EXPECT_EQ(MakePiece(GameTypeEnum::WhiteKnight)->SpriteScale(), QVector3D(0.8F, 0.8F, 0.8F));
+    BasePiece* bishop = MakePiece(GameTypeEnum::BlackBishop);
+    EXPECT_EQ(bishop->GetPieceColor(), GameTypeColor::Black);
+
+    ThemesManager::Instance().SetThemesPieceId(1);
+    EXPECT_EQ(bishop->spritePiece->Source(), AssetUrl("pieces/modern/b-bishop.svg"));
+
+    bishop->PlayPulseAnimation();
+    game.Wait(0.25);
+    EXPECT_NEAR(bishop->SpriteScale().y(), 0.9, 0.01);
+    game.Wait(0.4);
+    EXPECT_EQ(bishop->SpriteScale(), QVector3D(-0.8F, 0.8F, 0.8F));
+}
+
+TEST_F(BoardObjectsTest, ACapturedPiecePlaysItsEffectAndGoesAfterASecond)
+{
+    const Ref<BasePiece> piece = MakePiece(GameTypeEnum::WhitePawn);
+    piece->DestroyBaseObject();
+    game.Wait(0.9);
+    ASSERT_TRUE(piece);
+    EXPECT_TRUE(piece->destroyAnimation->isVisible() && !piece->spritePiece->isVisible());
+
+    game.Wait(0.2);
+    EXPECT_FALSE(piece);
+}
+
+TEST_F(BoardObjectsTest, TheRegistryRefusesWhatIsNoBoardObjectAndDestroysTheRest)
+{
+    ObjectsStorage& storage = ObjectsStorage::Instance();
+    EXPECT_THAT([&] { storage.InitBaseBoardObject(Stage::Instance().OverlayRoot(), GameTypeEnum::BlackRook); },
+                testing::ThrowsMessage<std::invalid_argument>("BlackRookNull BaseBoardObject, but it is important"));
+    EXPECT_THROW(MakePiece(GameTypeEnum::ChessCell), std::out_of_range);
+    EXPECT_EQ(MakePiece(static_cast<GameTypeEnum>(18))->GetTypePiece(), GameTypeEnum::None);
+
+    const Ref<BasePiece> kept = MakePiece(GameTypeEnum::WhitePawn);
+    Destroy(MakePiece(GameTypeEnum::BlackPawn)->SceneObject());
+    game.Step();
+    EXPECT_EQ(storage.GetCount(), 2);
+
+    storage.DestroyAllObjects();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(storage.GetCount(), 0);
+}
+
+// No 3D is drawn without a display, so nothing else would notice a piece that is inside out or too wide.
+TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
+{
+    using namespace PieceMeshes;
+    for (const auto make : {Pawn, Rook, Knight, Bishop, Queen, King}) {
+        const Mesh mesh = make();
+        float facing = 0;
+        float facingAway = 0;
+        for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+            const auto corner = [&](std::size_t index) { return mesh.Vertices.at(mesh.Indices[first + index]); };
+            const QVector3D place = corner(0).Position;
+            const QVector3D face = QVector3D::crossProduct(corner(1).Position - place, corner(2).Position - place);
+            (QVector3D::dotProduct(face, corner(0).Normal) >= 0 ? facing : facingAway) += face.length();
+            ASSERT_LT(std::hypot(place.x(), place.z()), 0.45F);
+            ASSERT_GE(place.y(), 0);
+        }
+        EXPECT_LT(facingAway, facing / 200);
+    }
+}
+
+} // namespace
