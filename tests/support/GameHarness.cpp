@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "gameplay/match/QuorinScriptObject.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 
@@ -117,7 +118,7 @@ void GameHarness::BindFakes(Container& container)
 
 bool GameHarness::IsBusy()
 {
-    return false;
+    return QuorinScriptObject::IsAnySearching();
 }
 
 void GameHarness::StartEngine()

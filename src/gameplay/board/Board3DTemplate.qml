@@ -25,6 +25,8 @@ BoardView {
 
     Item {
         objectName: "Script1"
+
+        QuorinScriptObject {}
     }
 
     Item {

@@ -6,13 +6,6 @@
 
 namespace {
 
-/// A daily puzzle's number is its day of the year plus the year, and only this year's can be played.
-QDate DayOf(const LevelData& daily)
-{
-    const int year = Resolve<IClock>().Today().year();
-    return QDate(year, 1, 1).addDays(daily.LevelNumber - year - 1);
-}
-
 bool CanResume(const LevelData& level, const LevelProgress& progress)
 {
     // The last position of a solved level is the mate, from which it would be won again at once.
@@ -22,6 +15,13 @@ bool CanResume(const LevelData& level, const LevelProgress& progress)
 }
 
 } // namespace
+
+QDate LevelStart::DayOf(const LevelData& daily)
+{
+    // Its number is its day of the year plus the year, and only this year's can be played.
+    const int year = Resolve<IClock>().Today().year();
+    return QDate(year, 1, 1).addDays(daily.LevelNumber - year - 1);
+}
 
 RewardType LevelStart::RewardOf(const LevelData& level)
 {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/constants/GameEnums.h"
+#include "platform/engine/Lifetime.h"
+#include "platform/ui/Sprite.h"
+
+#include <map>
+
+/// The icons of one kind of piece in a row of captures.
+class PieceView
+{
+public:
+    void AddObject(Sprite* icon) { _icons.emplace_back(icon); }
+    /// Destroys the first icon, and answers whether any remain.
+    bool RemoveObject();
+    void SetSpritePiece(const QUrl& sprite) const;
+
+private:
+    std::vector<Ref<Sprite>> _icons;
+};
+
+/// The pieces that one side has captured, shown as white icons in a row of the scene.
+class CaptureRow
+{
+public:
+    /// Looks for the row and the view that scrolls it, and answers whether the scene has the row.
+    bool Find(const QString& rowName, const QString& scrollViewName);
+
+    void Add(GameTypeEnum whiteKind);
+    /// Answers false when the row has no such piece.
+    bool RemoveOne(GameTypeEnum whiteKind);
+    void Clear();
+    /// Draws the icons in the chosen piece theme.
+    void Restyle() const;
+    void ScrollToStart() const;
+
+private:
+    Ref<QObject> _row;
+    Ref<QObject> _scrollView;
+    std::map<GameTypeEnum, PieceView> _views;
+};

@@ -1,0 +1,199 @@
+#include "gameplay/match/GameManager.h"
+
+#include "framework/base/DebugLogger.h"
+#include "framework/popups/UIManager.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/widgets/ImageWaiter.h"
+#include "gameplay/board/BoardNode.h"
+#include "gameplay/board/BoardView.h"
+#include "gameplay/board/ObjectsStorage.h"
+#include "gameplay/match/LevelStart.h"
+#include "gameplay/match/MatchManager.h"
+#include "gameplay/match/QuorinScriptObject.h"
+#include "gameplay/match/TimeManager.h"
+#include "platform/engine/Stage.h"
+#include "services/config/RemoteConfig.h"
+
+#include <QTime>
+
+namespace {
+constexpr double ResultDelay = 2;
+}
+
+void GameManager::Awake()
+{
+    Container->Provide(*this);
+}
+
+void GameManager::Initialization(const GameConfig& config)
+{
+    _levelData = config.LevelData;
+    _isTutorial = config.IsTutorial();
+    _side = _levelData.PieceColor;
+    _chessStrength = std::min(_levelData.ChessChessStrength, RemoteConfig->GetValueInt("_max_chess_strength"));
+    PreInitialization();
+
+    _timeManager = AddComponent<::TimeManager>(new QObject(SceneObject()));
+    _fen = _levelData.FEN;
+    DebugLogger::Log("FEN = " + _fen);
+    if (!_isTutorial)
+        StartRecord();
+
+    chessEngine.c0_side = _side;
+    chessEngine.c0_start_FEN = _fen.toStdString();
+    chessEngine.c0_set_start_position("");
+
+    PlanesOnBoard();
+    TransformVisualAllToH1();
+    Position2Board();
+    _pieceCount = static_cast<int>(Rules::ReadEntries(chessEngine.c0_position).size());
+    HideBlankPieces();
+    CreateActiveParticles();
+
+    _init = true;
+    StartRoutine(ShowAnimationInit());
+    StartRoutine(MainEngineLogic());
+}
+
+void GameManager::PreInitialization()
+{
+    QQuickItem* scene = Stage::Instance().UiRoot();
+    _board = ComponentsUnder<BoardView>(scene).at(0);
+    _board->SetTurned(_side < 0);
+    _board->Pressed.Subscribe(this, &GameManager::DragDetect);
+    SetCameraType(AppSettings::Is3D());
+
+    _quorin = GetComponent<QuorinScriptObject>(FindByName(_board, "Script1"));
+    _quorin->Answered.Subscribe(this, &GameManager::EngineAnswer);
+    _quorin->Failed.Subscribe(this, &GameManager::EngineFailed);
+    _imageWaiter = GetComponent<::ImageWaiter>(FindByName(scene, "WaiterRoot"));
+}
+
+void GameManager::StartRecord()
+{
+    _rewardType = LevelStart::RewardOf(_levelData);
+    _levelProgress = LevelStart::UpdateLevelProgress(_levelData, QString::fromStdString(chessEngine.ToJson()));
+    _fen = _levelProgress->LastFEN;
+    DebugLogger::Log("LastFEN = " + _fen);
+    if (!_levelProgress->_allMove.empty())
+        _lastMoveType = _levelProgress->_allMove.rbegin()->second.Type;
+
+    _matchManager = AddComponent<MatchManager>(new QObject(SceneObject()));
+    _timeManager->Init(_levelProgress, _levelData);
+    _matchManager->Init(_levelProgress);
+    _timeManager->TimeIsUp.Subscribe(this, &GameManager::OnTimeIsUp);
+}
+
+Routine GameManager::MainEngineLogic()
+{
+    while (_board) {
+        if (_engineStatus == EngineStatus::TurnDetected)
+            _engineStatus = EngineStatus::Requesting;
+        DoPieceMovements();
+        DoEngineMovements();
+        RollBackAction();
+        co_await NextFrame();
+    }
+}
+
+::TimeManager* GameManager::TimeManager() const
+{
+    return _timeManager;
+}
+
+::ImageWaiter* GameManager::ImageWaiter() const
+{
+    return _imageWaiter;
+}
+
+bool GameManager::IsAIMove() const
+{
+    return !_matchManager || _matchManager->IsAIMove(_levelData);
+}
+
+bool GameManager::IsPlayerToMove() const
+{
+    return _init && !_gameover && !_takeBackFlag && !IsAnimating() && chessEngine.c0_sidemoves == _side;
+}
+
+void GameManager::SetCameraType(bool is3D)
+{
+    _is3DType = is3D;
+    if (_board)
+        _board->SetPerspective(is3D);
+}
+
+QString GameManager::CurrentFEN() const
+{
+    // Until a move is played, the rules object would leave the en-passant square out.
+    return chessEngine.c0_moveslist.empty() ? _fen : QString::fromStdString(chessEngine.GetCurrentFEN());
+}
+
+void GameManager::OnTimeIsUp(PlayerType side)
+{
+    if (_gameover)
+        return;
+    const bool isWin = side == PlayerType::AiMove && _levelData.TimeType != TimeType::LimitCountMove;
+    EndMatch(isWin);
+    _delayedEnd = StartRoutine(ShowWinLose(isWin));
+}
+
+void GameManager::EndMatch(bool isWin)
+{
+    _gameover = true;
+    _timeManager->PauseGame(true);
+    DropHint();
+    _quorin->Stop();
+    _engineStatus = EngineStatus::Idle;
+    SetViewThinking(false);
+    HideSelectionMarker();
+    gameComplete.Raise(isWin);
+}
+
+Routine GameManager::ShowWinLose(bool isWin)
+{
+    const QString elapsed = QTime(0, 0).addSecs(static_cast<int>(_timeManager->GetTimeGame())).toString("hh:mm");
+    co_await Seconds(ResultDelay);
+    co_await Until([this] { return !IsAnimating() && !UIManager->GetTopPopup(); });
+    if (_matchManager)
+        _matchManager->WinLoseGame(_levelData, isWin, _pieceCount, elapsed, _rewardType, hint);
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        FinishAllMovements();
+    if (!_init || _gameover)
+        return;
+    _timeManager->PauseGame(paused);
+    if (paused && _matchManager)
+        _matchManager->PauseGame(_levelData);
+}
+
+void GameManager::OnMatchQuit()
+{
+    if (!IsAlive(this))
+        return;
+    FinishAllMovements();
+    _init = false;
+    ClearViewHint();
+    SetViewThinking(false);
+    if (_quorin)
+        _quorin->Stop();
+    StopAllRoutines();
+    if (_timeManager)
+        _timeManager->PauseGame(true);
+
+    if (_matchManager) {
+        if (!_gameover) {
+            DebugLogger::Log("SAVE 1");
+            _matchManager->PauseGame(_levelData);
+        }
+        _matchManager->TearDown();
+    }
+
+    for (const Ref<BoardNode>& plane : _clonedPlanes)
+        Destroy(plane);
+    ObjectsStorage::Instance().DestroyAllObjects();
+    Destroy(SceneObject());
+}

@@ -1,0 +1,108 @@
+#include "framework/base/DebugLogger.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/board/BoardNames.h"
+#include "gameplay/board/BoardNode.h"
+#include "gameplay/board/BoardView.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/match/IPromotionPopup.h"
+
+using Rules::Square;
+
+namespace {
+
+char PromotionLetter(GameRulesType choice)
+{
+    switch (choice) {
+    case GameRulesType::Rook:
+        return Rules::Rook;
+    case GameRulesType::Bishop:
+        return Rules::Bishop;
+    case GameRulesType::Knight:
+        return Rules::Knight;
+    default:
+        return Rules::Queen;
+    }
+}
+
+} // namespace
+
+void GameManager::DragDetect(QPointF point)
+{
+    if (UIManager->IsOpenedPopups() || !IsPlayerToMove())
+        return;
+    const std::optional<Square> square = TappedSquare(point);
+    if (!square)
+        return;
+
+    ClearViewHint();
+    HideSelectionMarker();
+    if (HoldsOwnPiece(*square)) {
+        Select(*square);
+    } else if (CanMoveSelectedTo(*square)) {
+        const bool isPawn = chessEngine.c0_D_what_at(_drag1At->Name()).back() == Rules::Pawn;
+        if (isPawn && square->Rank == Rules::HomeRank(Rules::ColourOf(-_side)))
+            StartRoutine(PlayPromotion(*_drag1At, *square));
+        else
+            PlayMove(*_drag1At, *square, Rules::Queen);
+    }
+}
+
+std::optional<Square> GameManager::TappedSquare(QPointF point) const
+{
+    const BoardView::Ray ray = _board->RayThrough(point);
+    std::optional<Square> square;
+    if (const BoardNode* plane = _board->SquareUnder(ray))
+        square = AsSeen(*BoardNames::SquareOf(plane->objectName()));
+    if (square && (HoldsOwnPiece(*square) || CanMoveSelectedTo(*square)))
+        return square;
+
+    // In perspective a piece's head covers the square behind it. Where that square means nothing, the piece was meant.
+    const BoardNode* piece = _board->PieceAlong(ray);
+    return piece ? BoardNames::SquareOf(piece->objectName()) : square;
+}
+
+bool GameManager::HoldsOwnPiece(Square square) const
+{
+    return chessEngine.c0_D_what_at(square.Name()).starts_with(Rules::ColourOf(_side));
+}
+
+bool GameManager::CanMoveSelectedTo(Square square) const
+{
+    // The selection outlives a move, and one of the engine's pieces may stand on its square by now.
+    return _drag1At && HoldsOwnPiece(*_drag1At) && chessEngine.c0_D_can_be_moved(_drag1At->Name(), square.Name());
+}
+
+void GameManager::Select(Square square)
+{
+    if (_drag1Animator > 0)
+        return;
+    _drag1At = square;
+    _drag1Animator = AnimationFrames;
+    _dragParticleActive->SetPlace(PiecePosition(BoardNames::SelectionMarker, square));
+    _dragParticleActive->setVisible(true);
+    DebugLogger::Log(QString::fromStdString("possible movements = " + chessEngine.c0_get_next_moves(square.Name())));
+    SetViewHint(square, false);
+}
+
+Routine GameManager::PlayPromotion(Square from, Square to)
+{
+    const std::string position = chessEngine.c0_position;
+    // Shared, as the popup may answer after this routine was stopped.
+    const auto choice = std::make_shared<GameRulesType>(GameRulesType::Queen);
+    if (auto* popup = UIManager->CreateNewUIElement<IPromotionPopup>(UiElementType::PopupPromotion))
+        popup->Init(GetColorYouPiece(), {this, [choice](GameRulesType chosen) { *choice = chosen; }});
+    co_await Until([this] { return !UIManager->IsOpenedPopups(); });
+
+    // An undo that was asked for earlier may have come in between.
+    if (IsPlayerToMove() && chessEngine.c0_position == position)
+        PlayMove(from, to, PromotionLetter(*choice));
+}
+
+void GameManager::PlayMove(Square from, Square to, char promotion)
+{
+    DropHint();
+    chessEngine.c0_become_from_engine = promotion;
+    chessEngine.c0_move_to(from.Name(), to.Name());
+    chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
+    _isPositionJudged = false;
+}

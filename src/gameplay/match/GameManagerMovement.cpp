@@ -1,0 +1,161 @@
+#include "framework/base/DebugLogger.h"
+#include "framework/constants/Helpers.h"
+#include "gameplay/board/BasePiece.h"
+#include "gameplay/board/BoardNames.h"
+#include "gameplay/board/BoardNode.h"
+#include "gameplay/board/BoardView.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/match/MatchManager.h"
+#include "gameplay/match/TimeManager.h"
+
+using Rules::Square;
+
+namespace {
+
+/// The value of the countdown at which the piece on the target square is taken.
+constexpr int CaptureFrame = 4;
+constexpr float LiftStep = 0.06F;
+constexpr float JumpStep = 0.2F;
+
+/// A jump starts high, sinks slowly and drops at the end.
+float JumpHeight(int countdown)
+{
+    constexpr int DropFrames = 5;
+    return JumpStep * float(countdown >= DropFrames ? countdown + 3 : 2 * countdown - 2);
+}
+
+bool IsKind(GameTypeEnum piece, GameTypeEnum whiteKind)
+{
+    return Helpers::GetWhiteSpriteName(piece) == whiteKind;
+}
+
+} // namespace
+
+void GameManager::DoPieceMovements()
+{
+    LiftSelectedPiece();
+    if (chessEngine.c0_moves2do.empty())
+        return;
+    if (_moveAnimator <= 0) {
+        _moveAnimator = AnimationFrames;
+        _drag1Animator = 0;
+        return;
+    }
+
+    const Movement movement = FirstQueuedMovement();
+    const int countdown = _moveAnimator--;
+    if (countdown == AnimationFrames)
+        MathChangeSend(movement);
+
+    const QString word = Helpers::GetPieceString(chessEngine, movement.Piece);
+    const QVector3D from = PiecePosition(word, movement.Move.From);
+    const float done = float(AnimationFrames + 1 - countdown) / AnimationFrames;
+    QVector3D place = from + (PiecePosition(word, movement.Move.To) - from) * done;
+    if (IsKind(movement.Piece, GameTypeEnum::WhiteKnight) || movement.Move.Suffix == Rules::CastlingMark)
+        place += {0, JumpHeight(countdown), 0};
+
+    BoardNode* piece = PieceOn(movement.Move.From);
+    piece->SetPlace(place);
+    piece->setZ(_moveAnimator > 0 ? 1 : 0);
+    if (countdown == CaptureFrame)
+        CaptureWith(movement);
+    if (_moveAnimator == 0)
+        FinishMovement(movement, piece);
+}
+
+void GameManager::LiftSelectedPiece()
+{
+    if (_drag1Animator <= 0)
+        return;
+    // The steps of the first half are undone by those of the second.
+    const float rise = (float(_drag1Animator--) - (AnimationFrames + 1) / 2.0F) * LiftStep;
+    if (BoardNode* piece = PieceOn(*_drag1At))
+        piece->SetPlace(piece->Place() + QVector3D(0, rise, 0));
+}
+
+GameManager::Movement GameManager::FirstQueuedMovement() const
+{
+    const auto move = Rules::ListedMove::Parse(Rules::SplitMoveList(chessEngine.c0_moves2do).front()).value();
+    const std::string arrived = chessEngine.c0_D_what_at(move.To.Name());
+    return {move, PieceLongType(Rules::IsPromotionPiece(move.Suffix) ? Rules::Pawn : arrived.at(1), arrived.at(0))};
+}
+
+void GameManager::CaptureWith(const Movement& movement)
+{
+    const auto& [from, to, suffix] = movement.Move;
+    BoardNode* captured = PieceOn(to);
+    if (!captured && IsKind(movement.Piece, GameTypeEnum::WhitePawn) && from.File != to.File)
+        captured = PieceOn({from.Rank, to.File});
+    if (captured)
+        BrokenPiece(captured);
+}
+
+void GameManager::BrokenPiece(BoardNode* captured)
+{
+    auto* piece = GetComponent<BasePiece>(captured);
+    const auto [type, colour] = piece->Configuration;
+    // While its effect plays it must not be taken for the piece that now has the square.
+    captured->setObjectName(BoardNames::CapturedPiece);
+    captured->SetMaterial({});
+    if (_is3DType)
+        Destroy(captured);
+    else
+        piece->DestroyBaseObject();
+
+    if (_side == 0)
+        return;
+    const PlayerType capturer = colour == GetColorYouPiece() ? PlayerType::AiMove : PlayerType::PlayerMove;
+    if (_matchManager && capturer == PlayerType::AiMove)
+        _matchManager->SetAIBrokenPiece(_matchManager->CountMove(), type);
+    else if (_matchManager)
+        _matchManager->SetPlayerBrokenPiece(_matchManager->CountMove(), type);
+    gameBrokenPiece.Raise(capturer, type);
+}
+
+void GameManager::FinishMovement(const Movement& movement, BoardNode* piece)
+{
+    const Rules::ListedMove& move = movement.Move;
+    piece->setObjectName(BoardNames::Piece(move.To));
+    if (Rules::IsPromotionPiece(move.Suffix)) {
+        Destroy(piece);
+        CreatePiece(PieceLongType(move.Suffix, chessEngine.c0_D_what_at(move.To.Name()).front()), move.To);
+    }
+    _lastMovement = move;
+    chessEngine.c0_moves2do.erase(0, move.Text().size());
+    chessEngine.c0_moving = !chessEngine.c0_moves2do.empty();
+}
+
+void GameManager::FinishAllMovements()
+{
+    // A save in the middle of a move would lack its capture or its castling rook.
+    while (_board && _matchManager && IsAnimating())
+        DoPieceMovements();
+}
+
+void GameManager::MathChangeSend(const Movement& movement)
+{
+    const bool castling = movement.Move.Suffix == Rules::CastlingMark;
+    const PlayerType side = castling ? _lastMoveType : MoverOf(movement.Piece);
+    const QString moved = QString::fromStdString(movement.Move.From.Name() + '-' + movement.Move.To.Name());
+    _lastMoveType = side;
+    if (_matchManager)
+        _matchManager->SetMoved(moved, side, movement.Piece, CurrentFEN(), castling);
+
+    const bool isPlayer = side == PlayerType::PlayerMove;
+    if (!castling && !_gameover) {
+        if (isPlayer)
+            _timeManager->SetMovePlayer();
+        else
+            _timeManager->SetMoveByAI();
+        gameChangeState.Raise(side);
+    }
+    DebugLogger::Log(QString("%1 move: %2").arg(isPlayer ? "PlayerMove" : "AiMove", moved));
+}
+
+PlayerType GameManager::MoverOf(GameTypeEnum piece) const
+{
+    // When the engine plays both colours, the two take turns in the record.
+    const bool isPlayer =
+        _side == 0 ? _lastMoveType == PlayerType::AiMove : Helpers::GetSpriteColor(piece) == GetColorYouPiece();
+    return isPlayer ? PlayerType::PlayerMove : PlayerType::AiMove;
+}

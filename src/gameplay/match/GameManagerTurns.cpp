@@ -1,0 +1,209 @@
+#include "gameplay/board/BoardView.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/match/MatchManager.h"
+#include "gameplay/match/QuorinScriptObject.h"
+#include "gameplay/match/TimeManager.h"
+#include "platform/ports/ICrashReports.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace {
+
+/// A move is judged once its countdown has come down to this, just before the piece lands.
+constexpr int JudgingFrame = 3;
+
+/// Reads "e2-e4" or "e7-e8=Q". The suffix is the piece that a pawn would become.
+std::optional<Rules::ListedMove> ParseAnswer(const QString& answer)
+{
+    constexpr int PromotionIndex = 6;
+    const auto from = Rules::Square::FromName(answer.left(2).toStdString());
+    const auto to = Rules::Square::FromName(answer.mid(3, 2).toStdString());
+    if (!from || !to)
+        return std::nullopt;
+    return Rules::ListedMove{*from, *to, answer.size() > PromotionIndex ? answer[PromotionIndex].toLatin1() : Rules::Queen};
+}
+
+} // namespace
+
+void GameManager::DoEngineMovements()
+{
+    chessEngine.c0_waitmove = chessEngine.c0_side == chessEngine.c0_sidemoves;
+    if (!_gameover && !_isPositionJudged && _moveAnimator <= JudgingFrame)
+        JudgePosition();
+    if (IsAnimating())
+        return;
+
+    if (_typeMess != MessType::None)
+        MessageSend(std::exchange(_typeMess, MessType::None));
+    if (_gameover || chessEngine.c0_waitmove)
+        return;
+
+    if (_engineStatus == EngineStatus::Idle) {
+        _engineStatus = EngineStatus::TurnDetected;
+        if (_lastMovement)
+            SetViewMove(*_lastMovement);
+    } else if (_engineStatus == EngineStatus::Requesting) {
+        RequestMove();
+    }
+}
+
+void GameManager::JudgePosition()
+{
+    _isPositionJudged = true;
+    const bool isWhiteInCheck = chessEngine.c0_D_is_check_to_king("w");
+    if (isWhiteInCheck || chessEngine.c0_D_is_check_to_king("b")) {
+        SetViewCheck(isWhiteInCheck ? Rules::White : Rules::Black);
+        _typeMess = MessType::Check;
+        if (chessEngine.c0_D_is_mate_to_king("w") || chessEngine.c0_D_is_mate_to_king("b")) {
+            _typeMess = chessEngine.c0_waitmove ? MessType::CheckmateLose : MessType::CheckmateWin;
+            EndMatch(_typeMess == MessType::CheckmateWin);
+        }
+    } else if (chessEngine.c0_D_is_pate_to_king(chessEngine.c0_sidemoves > 0 ? "w" : "b")) {
+        _typeMess = MessType::Pat;
+        EndMatch(false);
+    }
+}
+
+void GameManager::MessageSend(MessType type)
+{
+    if (_matchManager)
+        _matchManager->MessageSend(type);
+    if (type != MessType::Check)
+        _delayedEnd = StartRoutine(ShowWinLose(type == MessType::CheckmateWin));
+}
+
+void GameManager::RequestMove()
+{
+    _engineStatus = EngineStatus::Waiting;
+    SetViewThinking(true);
+    _quorin->SetDeep(QString::number(_chessStrength));
+    _quorin->SetRequest(CurrentFEN(), false);
+}
+
+void GameManager::EngineAnswer(const QString& answer, bool isHelp)
+{
+    if (isHelp) {
+        ShowHint(answer);
+        return;
+    }
+    if (_gameover)
+        return;
+
+    SetViewThinking(false);
+    _engineStatus = EngineStatus::Idle;
+    if (answer.isEmpty()) {
+        EndMatch(true);
+        _delayedEnd = StartRoutine(ShowWinLose(true));
+    } else {
+        PlayEngineMove(answer);
+    }
+}
+
+void GameManager::PlayEngineMove(const QString& answer)
+{
+    const auto move = ParseAnswer(answer);
+    const bool isLegal = move && chessEngine.c0_D_can_be_moved(move->From.Name(), move->To.Name());
+    if (isLegal) {
+        PlayMove(move->From, move->To, move->Suffix);
+    } else {
+        // It stays the engine's turn, so the next frame asks again.
+        qWarning().noquote() << "The rules refuse the engine's move" << answer;
+        if (auto* reports = TryResolve<ICrashReports>())
+            reports->Log(answer);
+    }
+    onEngineAnswer.Raise(answer, false);
+    ClearViewHint();
+    HideSelectionMarker();
+    if (!isLegal)
+        return;
+
+    // The threats are the captures that the piece could make if it moved again.
+    chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
+    SetViewHint(move->To, true);
+    chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
+    SetViewMove(*move);
+}
+
+void GameManager::EngineFailed()
+{
+    qWarning().noquote() << "The search failed in the position" << CurrentFEN();
+    _gameover = true;
+    DropHint();
+    OnMatchQuit();
+    gameError.Raise();
+}
+
+void GameManager::GetHelpMove()
+{
+    if (_gameover || _takeBackFlag || chessEngine.c0_sidemoves != _side) {
+        onEngineAnswer.Raise({}, true);
+        return;
+    }
+    _isWaitHelp = true;
+    SetViewThinking(true, true);
+    _quorin->SetRequest(CurrentFEN(), true);
+}
+
+void GameManager::ShowHint(const QString& answer)
+{
+    if (!std::exchange(_isWaitHelp, false))
+        return;
+    ++_boostUsedCount;
+    SetViewThinking(false);
+    HideSelectionMarker();
+    ClearViewHint();
+    if (const auto move = ParseAnswer(answer))
+        SetViewHelp(*move);
+    onEngineAnswer.Raise(answer, true);
+}
+
+void GameManager::DropHint()
+{
+    if (!std::exchange(_isWaitHelp, false))
+        return;
+    _quorin->Stop();
+    SetViewThinking(false);
+    onEngineAnswer.Raise({}, true);
+}
+
+void GameManager::MoveBack(const Callback<>& onDone)
+{
+    if (!IsPlayerToMove() || _drag1Animator > 0 || !IsCanMoveBack()) {
+        GameRollBack.Raise(false);
+        return;
+    }
+    AnalyticsManager::Instance().MoveBack(_levelData);
+    DropHint();
+    ClearViewHint();
+    HideSelectionMarker();
+    _takeBackFlag = true;
+    onDone();
+}
+
+void GameManager::RollBackAction()
+{
+    if (!std::exchange(_takeBackFlag, false))
+        return;
+    // The player's time may have run out since the undo was accepted.
+    if (std::exchange(_gameover, false))
+        _timeManager->PauseGame(false);
+    _delayedEnd.Stop();
+
+    // Where the engine opened the game, no move of the player's lies before its first.
+    chessEngine.c0_take_back();
+    const int playerMoves = IsCanMoveBack() ? 1 : 0;
+    if (playerMoves > 0)
+        chessEngine.c0_take_back();
+    if (_matchManager) {
+        _levelProgress->LastFEN = CurrentFEN();
+        _matchManager->TakeBackMove(playerMoves + 1);
+    }
+    _timeManager->TakeBackMove(playerMoves, 1);
+
+    _isPositionJudged = false;
+    _lastMovement.reset();
+    _drag1At.reset();
+    ClearViewHint();
+    RemovePieces();
+    Position2Board();
+    GameRollBack.Raise(true);
+}

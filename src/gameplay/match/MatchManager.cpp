@@ -1,0 +1,206 @@
+#include "gameplay/match/MatchManager.h"
+
+#include "data/Saturate.h"
+#include "data/levels/LevelResult.h"
+#include "data/progress/LevelsStorage.h"
+#include "data/user/UserStorage.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/constants/Helpers.h"
+#include "framework/popups/UIManager.h"
+#include "framework/settings/AppSettings.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/match/IResultPopup.h"
+#include "gameplay/match/LevelStart.h"
+#include "gameplay/themes/ThemesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/config/RemoteConfig.h"
+
+MatchManager* MatchManager::Instance()
+{
+    return TryResolve<MatchManager>();
+}
+
+void MatchManager::Awake()
+{
+    SceneObject()->setObjectName("MatchManager");
+    Container->Provide(*this);
+}
+
+void MatchManager::Init(LevelProgressPtr levelProgress)
+{
+    if (!_enemyRow.Find("EnemyChess", "ScrollViewEnemy"))
+        return;
+    _playerRow.Find("PlayerChess", "ScrollViewPlayer");
+    _levelProgress = std::move(levelProgress);
+
+    ShowAllCaptures();
+    AppSettings::CapturedChess().Subscribe(this, &MatchManager::ShowAllCaptures);
+    ThemesManager->OnChangeThemesPieces.Subscribe(this, [this] {
+        _enemyRow.Restyle();
+        _playerRow.Restyle();
+    });
+    EventNewGame.Raise();
+    EventMovePiece.Raise();
+}
+
+void MatchManager::TearDown()
+{
+    _enemyRow.Clear();
+    _playerRow.Clear();
+    Destroy(SceneObject());
+}
+
+int MatchManager::CountOf(::LevelProgress::Moves ::LevelProgress::*moves) const
+{
+    return _levelProgress ? static_cast<int>((*_levelProgress.*moves).size()) : 0;
+}
+
+LevelProgress::Moves& MatchManager::MovesOf(PlayerType side) const
+{
+    return side == PlayerType::PlayerMove ? _levelProgress->_playerMove : _levelProgress->_aiMove;
+}
+
+LevelProgress::Captures& MatchManager::CapturesOf(PlayerType side) const
+{
+    return side == PlayerType::PlayerMove ? _levelProgress->_playerBrokenPiece : _levelProgress->_aiBrokenPiece;
+}
+
+const LevelProgress::Moves* MatchManager::GetAllEveryBodyMove() const
+{
+    return _levelProgress ? &_levelProgress->_allMove : nullptr;
+}
+
+const MessageOnBoard* MatchManager::GetLastEveryBodyMove() const
+{
+    return CountMove() > 0 ? &_levelProgress->_allMove.rbegin()->second : nullptr;
+}
+
+bool MatchManager::IsAIMove(const LevelData& levelData) const
+{
+    const QString& fen = _levelProgress ? _levelProgress->LastFEN : levelData.FEN;
+    return static_cast<int>(Helpers::GetColorFirstMove(fen)) != levelData.PieceColor;
+}
+
+void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum piece, const QString& FEN, bool castling)
+{
+    if (!_levelProgress)
+        return;
+    const MessageOnBoard entry{.Type = type, .Move = moved, .Piece = piece, .Castling = castling};
+    _levelProgress->_allMove.insert_or_assign(CountMove() + 1, entry);
+    MovesOf(type).insert_or_assign(static_cast<int>(MovesOf(type).size()), entry);
+    _levelProgress->LastFEN = FEN;
+    EventMovePiece.Raise();
+}
+
+void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum type)
+{
+    if (!_levelProgress || !_levelProgress->_allMove.contains(index))
+        return;
+    _levelProgress->_allMove[index].BrokenPiece = type;
+    if (!MovesOf(capturer).empty())
+        MovesOf(capturer).rbegin()->second.BrokenPiece = type;
+    EventBrokenPiece.Raise(capturer, type);
+    CapturesOf(capturer)[index] = type;
+    ShowCapture(capturer, type);
+}
+
+void MatchManager::ShowCapture(PlayerType capturer, GameTypeEnum type)
+{
+    const bool isPlayer = capturer == PlayerType::PlayerMove;
+    CaptureRow& own = isPlayer ? _playerRow : _enemyRow;
+    CaptureRow& other = isPlayer ? _enemyRow : _playerRow;
+    const GameTypeEnum kind = Helpers::GetWhiteSpriteName(type);
+    // With this setting equal trades cancel, and each row shows only its surplus.
+    if (!AppSettings::IsCapturedChess() || !other.RemoveOne(kind))
+        own.Add(kind);
+    own.ScrollToStart();
+    other.ScrollToStart();
+}
+
+void MatchManager::ShowAllCaptures()
+{
+    _enemyRow.Clear();
+    _playerRow.Clear();
+    for (const PlayerType capturer : {PlayerType::PlayerMove, PlayerType::AiMove}) {
+        for (const auto& [index, type] : CapturesOf(capturer))
+            ShowCapture(capturer, type);
+    }
+}
+
+void MatchManager::MessageSend(MessType type)
+{
+    if (!_levelProgress)
+        return;
+    if (type == MessType::Check) {
+        CheckMove.Raise();
+    } else if (type == MessType::CheckmateWin || type == MessType::CheckmateLose) {
+        CheckmateMove.Raise();
+    } else if (type == MessType::Pat) {
+        PatMove.Raise();
+    }
+}
+
+void MatchManager::TakeBackMove(int moves)
+{
+    if (!_levelProgress)
+        return;
+    while (moves > 0 && CountMove() > 0) {
+        if (!RemoveNewestEntry().Castling)
+            --moves;
+    }
+    ShowAllCaptures();
+    EventTakeBackMove.Raise();
+}
+
+MessageOnBoard MatchManager::RemoveNewestEntry()
+{
+    const auto newest = _levelProgress->_allMove.extract(std::prev(_levelProgress->_allMove.end()));
+    if (auto& own = MovesOf(newest.mapped().Type); !own.empty())
+        own.erase(std::prev(own.end()));
+    _levelProgress->_playerBrokenPiece.erase(newest.key());
+    _levelProgress->_aiBrokenPiece.erase(newest.key());
+    return newest.mapped();
+}
+
+void MatchManager::PauseGame(const LevelData& levelData)
+{
+    if (!_levelProgress)
+        DebugLogger::Log("SAVE 2");
+    else if (levelData.LevelType == LevelTargetEnum::Free || levelData.LevelType == LevelTargetEnum::Custom)
+        Save(levelData);
+}
+
+void MatchManager::Save(const LevelData& levelData)
+{
+    const QString chessState = QString::fromStdString(Resolve<GameManager>().chessEngine.ToJson());
+    LevelsStorage::Instance().UpdateLevelProgress(levelData, _levelProgress, chessState);
+}
+
+void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
+                               RewardType rewardType, const HintPlanes& hintPlanes)
+{
+    const PopupBase* top = UIManager->GetTopPopup();
+    if (!_levelProgress || (top && top->Type == UiElementType::PopupWinLose))
+        return;
+    if (isWin)
+        ScoreWin(levelData, pieceCount, rewardType);
+
+    if (auto* popup = UIManager->CreateNewUIElement<IResultPopup>(UiElementType::PopupWinLose))
+        popup->Init(levelData, isWin, rewardType, _levelProgress, hintPlanes);
+    AnalyticsManager::Instance().LevelComplete(levelData.LevelType, levelData.LevelNumber + 1, levelData.CurrentLevelNumber,
+                                               isWin, sessionTime, Resolve<GameManager>().BoostUsedCount(), levelData.IsCustom);
+}
+
+void MatchManager::ScoreWin(const LevelData& levelData, int pieceCount, RewardType rewardType)
+{
+    if (levelData.LevelType != LevelTargetEnum::Daily) {
+        _levelProgress->LevelComplete(LevelResult(true, pieceCount, levelData));
+        Save(levelData);
+    } else if (rewardType == RewardType::New) {
+        const QDate day = LevelStart::DayOf(levelData);
+        const LevelResult result(true, pieceCount, levelData, RemoteConfig->GetCalendar(day.month()), day.day());
+        _levelProgress->LevelComplete(result);
+        UserStorage& user = UserStorage::Instance();
+        user.SetDailyScore(Saturate(qint64{user.DailyScore()} + result.GetScore()));
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/progress/LevelProgress.h"
+#include "gameplay/board/BasePlane.h"
+#include "gameplay/match/CaptureRow.h"
+#include "gameplay/match/RewardType.h"
+
+/// The record of one match, kept inside its progress: the moves, the captures and the last position. It also shows the
+/// captured pieces, saves the game, and scores it at the end.
+class MatchManager : public BehaviourHelper
+{
+public:
+    /// The record of the running match, or null.
+    static MatchManager* Instance();
+
+    /// The scene must have the rows "EnemyChess" and "PlayerChess", in the views "ScrollViewEnemy" and
+    /// "ScrollViewPlayer". Without the first, the record stays inactive and does nothing.
+    void Init(LevelProgressPtr levelProgress);
+    void TearDown();
+
+    /// Records one piece's movement, as in "e2-e4", and the position after it. `castling` marks a castling rook's.
+    void SetMoved(const QString& moved, PlayerType type, GameTypeEnum piece, const QString& FEN, bool castling);
+    /// Records what the movement with this number captured.
+    void SetAIBrokenPiece(int index, GameTypeEnum type) { SetBrokenPiece(PlayerType::AiMove, index, type); }
+    void SetPlayerBrokenPiece(int index, GameTypeEnum type) { SetBrokenPiece(PlayerType::PlayerMove, index, type); }
+    /// Announces check, mate or stalemate.
+    void MessageSend(MessType type);
+    /// Removes the newest moves. The two entries of a castling are one move.
+    void TakeBackMove(int moves);
+
+    /// Saves a free or custom level.
+    void PauseGame(const LevelData& levelData);
+    /// Scores and saves a win, and opens the result popup.
+    void WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
+                     RewardType rewardType, const HintPlanes& hintPlanes);
+
+    /// By the side to move in the last position.
+    bool IsAIMove(const LevelData& levelData) const;
+
+    /// These three are null before Init; the last also while nothing is recorded.
+    const LevelProgressPtr& LevelProgress() const { return _levelProgress; }
+    const ::LevelProgress::Moves* GetAllEveryBodyMove() const;
+    const MessageOnBoard* GetLastEveryBodyMove() const;
+
+    /// The numbers of entries: of both sides, of the player and of the engine.
+    int CountMove() const { return CountOf(&::LevelProgress::_allMove); }
+    int PlayerMove() const { return CountOf(&::LevelProgress::_playerMove); }
+    int AIMove() const { return CountOf(&::LevelProgress::_aiMove); }
+
+    /// The side that captured, and what it took.
+    Event<PlayerType, GameTypeEnum> EventBrokenPiece;
+    /// After each entry, and once at the end of Init.
+    Event<> EventMovePiece;
+    Event<> EventNewGame;
+    Event<> EventTakeBackMove;
+    Event<> CheckMove;
+    Event<> CheckmateMove;
+    Event<> PatMove;
+
+protected:
+    void Awake() override;
+
+private:
+    int CountOf(::LevelProgress::Moves ::LevelProgress::*moves) const;
+    ::LevelProgress::Moves& MovesOf(PlayerType side) const;
+    ::LevelProgress::Captures& CapturesOf(PlayerType side) const;
+
+    void SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum type);
+    /// Answers what it removed.
+    MessageOnBoard RemoveNewestEntry();
+    void ShowCapture(PlayerType capturer, GameTypeEnum type);
+    void ShowAllCaptures();
+    void ScoreWin(const LevelData& levelData, int pieceCount, RewardType rewardType);
+    void Save(const LevelData& levelData);
+
+    /// Null while the record is inactive.
+    LevelProgressPtr _levelProgress;
+    CaptureRow _enemyRow;
+    CaptureRow _playerRow;
+};

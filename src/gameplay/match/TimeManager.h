@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/progress/LevelProgress.h"
+#include "framework/base/BehaviourHelper.h"
+
+/// The clocks, or the move budgets, of one match. What is left of them lives in the match's progress.
+///
+/// The first move starts the clock. It stands while the match is paused and while any popup is open.
+class TimeManager : public BehaviourHelper
+{
+public:
+    void Init(LevelProgressPtr levelProgress, const ::LevelData& levelData);
+
+    /// A side's move is complete. Castling is one move.
+    void SetMovePlayer() { EndMove(PlayerType::PlayerMove); }
+    void SetMoveByAI() { EndMove(PlayerType::AiMove); }
+    /// Also writes the running side's time into the progress.
+    void PauseGame(bool isPause);
+    /// Gives the moves back to the budgets. No time is given back.
+    void TakeBackMove(int playerMoves, int aiMoves);
+
+    /// The seconds for which the clock has run.
+    double GetTimeGame() const { return _timeGame; }
+    int PlayerMoveCount() const { return _levelProgress ? _levelProgress->PlayerMove : 0; }
+    int PlayerTimeCount() const { return _levelProgress ? _levelProgress->PlayerTime : 0; }
+    ::TimeType TimeType() const { return _levelData.TimeType; }
+    /// The side whose clock runs.
+    PlayerType TimeToMove() const { return _timeToMove; }
+    const ::LevelData& LevelData() const { return _levelData; }
+    /// Null before Init.
+    const LevelProgressPtr& LevelProgress() const { return _levelProgress; }
+
+    /// A side's seconds, or its moves, changed or are announced.
+    Event<PlayerType, int> TimeChangePlayer;
+    Event<PlayerType, int> MoveChangePlayer;
+    /// The side that has lost by it. A spent budget is always the player's loss.
+    Event<PlayerType> TimeIsUp;
+
+protected:
+    void Update() override;
+
+private:
+    bool IsLimited() const;
+    bool CountsMoves() const { return TimeType() == ::TimeType::LimitCountMove; }
+    int& TimeOf(PlayerType side) const;
+    int& MovesOf(PlayerType side) const;
+
+    void EndMove(PlayerType mover);
+    void SpendMove(PlayerType mover);
+    /// What the mover's clock shows after the move.
+    int Settle();
+    void SelectClock(PlayerType side);
+    void AnnounceBudgets();
+    void Tick();
+
+    LevelProgressPtr _levelProgress;
+    ::LevelData _levelData;
+    PlayerType _timeToMove = PlayerType::PlayerMove;
+    /// The seconds left to the side whose clock runs.
+    int _timeToSubtract = 0;
+    /// The seconds counted since the last Bronstein settlement.
+    int _timeForStep = 0;
+    bool _isStartGame = false;
+    bool _isPaused = false;
+    double _timeGame = 0;
+    qint64 _delayFrames = 0;
+    int _framesSinceTick = 0;
+    /// The wall clock's second at the last tick.
+    int _lastSecond = -1;
+};

@@ -1,0 +1,329 @@
+#include "framework/popups/UIManager.h"
+#include "framework/settings/AppSettings.h"
+#include "gameplay/board/BoardNode.h"
+#include "gameplay/match/MatchFixture.h"
+#include "gameplay/match/TimeManager.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using View = BasePlane::TypeViewPlane;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const QString Castles = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1";
+const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
+
+class GameManagerTest : public MatchFixture
+{
+protected:
+    /// The record in short: "e1-g1 h1-f1(castling) d5-e6x9".
+    static QString Moves()
+    {
+        QStringList moves;
+        for (const auto& [number, move] : Record()._allMove) {
+            const bool captures = move.BrokenPiece != GameTypeEnum::None;
+            moves << move.Move + (move.Castling ? "(castling)" : "") +
+                         (captures ? QString("x%1").arg(static_cast<int>(move.BrokenPiece)) : "");
+        }
+        return moves.join(' ');
+    }
+
+    static LevelData WithBudget(LevelData level, int moves)
+    {
+        level.TimeType = TimeType::LimitCountMove;
+        level.PlayerMove = moves;
+        return level;
+    }
+};
+
+TEST_F(GameManagerTest, EveryPieceIsCentredAndEverySquareIsInViewForBothColoursAndViews)
+{
+    for (const int side : {White, Black}) {
+        Open(Level(QString(Start).replace(" w ", side == White ? " w " : " b "), side));
+        EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf(Start));
+        EXPECT_EQ(Match().PieceCount(), 32);
+        ASSERT_EQ(Match().hint.size(), 64U);
+
+        for (const bool is3D : {false, true}) {
+            Match().SetCameraType(is3D);
+            const BoardView& view = BoardPlayer::View();
+            for (const auto& [name, plane] : Match().hint) {
+                const auto* square = qobject_cast<BoardNode*>(plane->Item()->parentItem());
+                const QPointF point = view.Project(square->Place());
+                EXPECT_TRUE(view.contains(point)) << name.toStdString();
+                EXPECT_EQ(view.SquareUnder(view.RayThrough(point)), square) << name.toStdString();
+            }
+            EXPECT_EQ(board.PointOf("a1").y() > board.PointOf("a8").y(), side == White);
+            EXPECT_EQ(board.PointOf("a1").x() < board.PointOf("h1").x(), side == White);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, InPerspectiveATapOnAPiecesHeadSelectsIt)
+{
+    Open(Level(BackRank));
+    Match().SetCameraType(true);
+    const BoardView& view = BoardPlayer::View();
+    const QVector3D head = Match().PiecePosition("king", {1, 5}) + QVector3D(0, 1.3F * BoardNode::SquareSide, 0);
+    game.TapAt(view.mapToScene(view.Project(head)).toPoint() + QPoint(0, 1));
+    EXPECT_EQ(board.Marked(View::Hint), "d1 d2 e2 f1 f2");
+}
+
+TEST_F(GameManagerTest, MarksShowTargetsTheLastMoveThreatsAndCheck)
+{
+    Open(Level("4k3/8/8/8/3n4/p7/1P6/R3K3 w - - 0 1"));
+    board.TapSquare("b2");
+    EXPECT_EQ(board.Marked(View::Hint), "b3 b4");
+    EXPECT_EQ(board.Marked(View::HintPiece), "a3");
+    EXPECT_TRUE(game.IsShown("DragParticle_active"));
+
+    board.TapSquare("b4");
+    game.Wait(0.3);
+    EXPECT_EQ(board.Marked(View::Select), "b2 b4");
+    EXPECT_FALSE(game.IsShown("DragParticle_active"));
+
+    Reply("d4-c2");
+    EXPECT_EQ(board.Marked(View::Select), "c2 d4");
+    EXPECT_EQ(board.Marked(View::HintPiece), "a1");
+    EXPECT_EQ(board.Marked(View::Check), "e1");
+
+    AppSettings::SetIsShowHint(false);
+    AppSettings::SetIsShowMove(false);
+    board.TapSquare("e1");
+    EXPECT_EQ(board.Marked(View::Hint), "");
+    board.Move("e1d1");
+    EXPECT_EQ(board.Marked(View::Select), "");
+}
+
+TEST_F(GameManagerTest, ACheckInAnswerToACheckIsMarkedToo)
+{
+    Open(Level("r7/8/8/7k/8/8/8/4KB2 b - - 0 1"));
+    Reply("a8-e8");
+    board.Move("f1e2");
+    EXPECT_EQ(board.Marked(View::Check), "h5");
+}
+
+TEST_F(GameManagerTest, TapsNeverMoveTheEnginesPiecesOrMoveOutOfTurn)
+{
+    Open(Level("3rk3/8/8/8/8/8/3N4/4K3 w - - 0 1"));
+    board.Move("d2f3");
+    board.Move("e1e2");
+    EXPECT_EQ(Moves(), "d2-f3");
+
+    // The rook arrives on the square that was selected last.
+    Reply("d8-d2");
+    board.TapSquare("d5");
+    game.Wait(0.3);
+    EXPECT_EQ(Moves(), "d2-f3 d8-d2");
+}
+
+TEST_F(GameManagerTest, CastlingIsTwoEntriesButOneTurnAlsoForUndo)
+{
+    Open(WithBudget(Level(Castles), 3));
+    board.Move("e1g1");
+    Reply("e8-c8");
+    EXPECT_EQ(Moves(), "e1-g1 h1-f1(castling) e8-c8 a8-d8(castling)");
+    EXPECT_EQ(board.PiecesOnScreen(), PiecesInRules());
+    EXPECT_FALSE(Match().IsAIMove());
+    EXPECT_EQ(Record().PlayerMove, 2);
+
+    Undo();
+    EXPECT_EQ(Moves(), "");
+    EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf(Castles));
+    EXPECT_EQ(Record().PlayerMove, 3);
+    EXPECT_EQ(Match().PieceCount(), 22) << "undoing must not raise the score";
+}
+
+TEST_F(GameManagerTest, UndoingTheEnginesOpeningMoveTakesBackThatAloneAndItIsRecordedWhenPlayedAgain)
+{
+    Open(WithBudget(Level(Start, Black), 3));
+    Reply("e2-e4");
+    Undo();
+    EXPECT_EQ(Moves(), "");
+    EXPECT_EQ(Record().AIMove, 3);
+    EXPECT_TRUE(Match().IsAIMove());
+
+    Reply("e2-e4");
+    EXPECT_EQ(Moves(), "e2-e4");
+}
+
+TEST_F(GameManagerTest, UndoIsRefusedWithoutAMoveAndOnTheEnginesTurn)
+{
+    Open(Level(Start));
+    std::vector<bool> answers;
+    Match().GameRollBack.Subscribe(&Match(), [&](bool done) { answers.push_back(done); });
+    Undo();
+    board.Move("e2e4");
+    Undo();
+    Reply("e7-e5");
+    Undo();
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+}
+
+TEST_F(GameManagerTest, EnPassantAndACapturingPromotionAreRecordedAsCaptures)
+{
+    Open(Level("4k3/8/8/3pP3/8/7K/1p6/R7 w - d6 0 1"));
+    board.Move("e5d6");
+    Reply("b2-a1=N");
+    EXPECT_EQ(Moves(), "e5-d6x9 b2-a1x5");
+    EXPECT_EQ(Record()._allMove.at(2).Piece, GameTypeEnum::BlackPawn);
+    EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf("4k3/8/3P4/8/8/7K/8/n7"));
+}
+
+TEST_F(GameManagerTest, APromotionWaitsForItsPopupAndIsAQueenUnlessAnotherIsChosen)
+{
+    Open(Level("8/P7/8/7k/8/8/8/K7 w - - 0 1"));
+    board.Move("a7a8");
+    game.Wait(1);
+    EXPECT_EQ(Moves(), "");
+
+    game.PressBack();
+    game.Wait(0.8);
+    EXPECT_EQ(board.PiecesOnScreen().at("a8"), "wQ");
+}
+
+TEST_F(GameManagerTest, MateAndStalemateEndTheMatchOnceAndTheResultFollowsAfterTwoSeconds)
+{
+    struct Ending
+    {
+        QString Fen;
+        std::string Move;
+        QString Answer;
+        bool IsWin;
+    };
+    for (const auto& [fen, move, answer, isWin] : {
+             Ending{BackRank, "a1a8", {}, true},
+             Ending{"r3k3/8/8/8/8/8/1P3PPP/6K1 w - - 0 1", "b2b3", "a8-a1", false},
+             Ending{"7k/8/5K2/8/8/8/8/6Q1 w - - 0 1", "g1g6", {}, false},
+         }) {
+        Open(Level(fen));
+        board.Move(move);
+        if (!answer.isEmpty())
+            Reply(answer);
+        game.Wait(1.8);
+        EXPECT_FALSE(UIManager::Instance().IsOpenedPopups());
+        game.Wait(0.4);
+        EXPECT_THAT(results, ElementsAre(isWin)) << move;
+        EXPECT_EQ(Record().IsFinished(), isWin) << move;
+    }
+}
+
+TEST_F(GameManagerTest, AMateAndAFallingFlagGiveOneResult)
+{
+    Open(Level(BackRank));
+    board.Move("a1a8");
+    Match().TimeManager()->TimeIsUp.Raise(PlayerType::PlayerMove);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(GameManagerTest, TheEnginesFlagWinsAndItsMoveIsThenDroppedButASpentBudgetAlwaysLoses)
+{
+    LevelData timed = Level(Start);
+    timed.TimeType = TimeType::LimitTimeGame;
+    timed.TimeToGame = 60;
+    for (const LevelData& level : {timed, WithBudget(timed, 3)}) {
+        LevelsStorage::Instance().ResetLevelProgress(level);
+        Open(level);
+        board.Move("e2e4");
+        game.Wait(0.1);
+        Match().TimeManager()->TimeIsUp.Raise(PlayerType::AiMove);
+        game.Wait(6);
+        EXPECT_THAT(results, ElementsAre(level.TimeType != TimeType::LimitCountMove));
+        EXPECT_EQ(Match().chessEngine.c0_moveslist, "e2e4");
+        Leave();
+    }
+}
+
+TEST_F(GameManagerTest, AnEmptyAnswerWinsButAFailedSearchIsAnError)
+{
+    Open(Level(Start, Black));
+    Reply("");
+    EXPECT_THAT(results, ElementsAre(true));
+
+    const LevelData level = Level(Start, Black);
+    Open(level);
+    int errors = 0;
+    Match().gameError.Subscribe(&LevelsStorage::Instance(), [&] { ++errors; });
+    Driver().Failed.Raise();
+    game.Wait(3);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_FALSE(LevelsStorage::Instance().ProgressOf(level)->IsFinished());
+}
+
+TEST_F(GameManagerTest, AnAnswerThatTheRulesRefuseIsAskedForAgain)
+{
+    Open(Level(Start, Black));
+    Reply("e2-e5");
+    EXPECT_EQ(Moves(), "");
+    board.WaitForTurn();
+    EXPECT_EQ(Record()._allMove.size(), 1U);
+}
+
+TEST_F(GameManagerTest, AHintIsShownUnlessAMoveOrAnUndoOvertakesIt)
+{
+    Open(Level(BackRank));
+    QStringList hints;
+    Match().onEngineAnswer.Subscribe(&Match(), [&](const QString& answer, bool isHelp) {
+        if (isHelp)
+            hints << answer;
+    });
+
+    Match().GetHelpMove();
+    board.Move("e1e2");
+    Reply("g8-h8");
+    Match().GetHelpMove();
+    Undo();
+    game.Wait(6);
+    EXPECT_THAT(hints, ElementsAre("", ""));
+    EXPECT_EQ(board.Marked(View::Help), "");
+
+    Match().GetHelpMove();
+    game.WaitUntil([] { return Match().IsHintActive(); });
+    EXPECT_EQ(board.Marked(View::Help), "a1 a8");
+    EXPECT_EQ(Match().BoostUsedCount(), 1);
+    EXPECT_FALSE(Match().IsWaitHelp());
+}
+
+TEST_F(GameManagerTest, ClosingTheGameInTheMiddleOfAMoveSavesAllOfIt)
+{
+    const LevelData level = Level(Castles);
+    Open(level);
+    board.TapSquare("e1");
+    board.TapSquare("c1");
+    game.Stop();
+    Launch();
+
+    Open(level);
+    EXPECT_EQ(Moves(), "e1-c1 a1-d1(castling)");
+    board.WaitForTurn();
+    EXPECT_FALSE(Record()._aiMove.empty());
+}
+
+TEST_F(GameManagerTest, TheEngineSearchesNoDeeperThanTheRemoteLimit)
+{
+    for (const auto& [strength, depth] : {std::pair{5, 3}, {2, 2}}) {
+        LevelData level = Level(Start, Black);
+        level.ChessChessStrength = strength;
+        Open(level);
+        game.Wait(0.1);
+        EXPECT_EQ(Driver().Deep, depth);
+    }
+}
+
+TEST_F(GameManagerTest, InATutorialTheEnginePlaysBothSidesAndNothingIsSaved)
+{
+    Open({.LevelNumber = -1, .ChessChessStrength = 1, .FEN = Start});
+    board.Move("h2h3");
+    game.WaitUntil([] { return Match().chessEngine.c0_moveslist.size() >= 16 && !Match().IsAnimating(); });
+    EXPECT_FALSE(Match().chessEngine.c0_moveslist.starts_with("h2h3"));
+    EXPECT_EQ(board.PiecesOnScreen(), PiecesInRules());
+    Leave();
+    EXPECT_THAT(LevelsStorage::Instance().LevelListItems, IsEmpty());
+}
+
+} // namespace
