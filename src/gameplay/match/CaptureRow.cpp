@@ -35,7 +35,8 @@ void CaptureRow::Add(GameTypeEnum whiteKind)
         return;
     const QVariantMap look{{"objectName", Helpers::GetSpriteName(whiteKind)},
                            {"source", ThemesManager::Instance().GetPiece(whiteKind).Sprite}};
-    _views[whiteKind].AddObject(qobject_cast<Sprite*>(Templates::Instance().Instantiate("Prefabs/UI/Game/Chess", _row, look)));
+    _views[whiteKind].AddObject(
+        qobject_cast<Sprite*>(Templates::Instance().Instantiate("Prefabs/UI/Game/Chess", _row, look)));
 }
 
 bool CaptureRow::RemoveOne(GameTypeEnum whiteKind)

@@ -82,8 +82,9 @@ void GameManager::PlanesOnBoard()
             const Square square{rank, file};
             const QString name = BoardNames::Plane(square);
             const bool isTemplate = square == A8 || square == H1;
-            BoardNode* plane = isTemplate ? _board->Find(name)
-                                          : corner->Clone(_board->SquareLayer, corner->Place() + step * Across(A8, square));
+            BoardNode* plane = isTemplate
+                                   ? _board->Find(name)
+                                   : corner->Clone(_board->SquareLayer, corner->Place() + step * Across(A8, square));
             if (!isTemplate) {
                 plane->setObjectName(name);
                 _clonedPlanes.emplace_back(plane);

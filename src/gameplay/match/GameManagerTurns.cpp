@@ -19,7 +19,8 @@ std::optional<Rules::ListedMove> ParseAnswer(const QString& answer)
     const auto to = Rules::Square::FromName(answer.mid(3, 2).toStdString());
     if (!from || !to)
         return std::nullopt;
-    return Rules::ListedMove{*from, *to, answer.size() > PromotionIndex ? answer[PromotionIndex].toLatin1() : Rules::Queen};
+    return Rules::ListedMove{*from, *to,
+                             answer.size() > PromotionIndex ? answer[PromotionIndex].toLatin1() : Rules::Queen};
 }
 
 } // namespace

@@ -50,11 +50,6 @@ void MatchManager::TearDown()
     Destroy(SceneObject());
 }
 
-int MatchManager::CountOf(::LevelProgress::Moves ::LevelProgress::*moves) const
-{
-    return _levelProgress ? static_cast<int>((*_levelProgress.*moves).size()) : 0;
-}
-
 LevelProgress::Moves& MatchManager::MovesOf(PlayerType side) const
 {
     return side == PlayerType::PlayerMove ? _levelProgress->_playerMove : _levelProgress->_aiMove;
@@ -81,7 +76,8 @@ bool MatchManager::IsAIMove(const LevelData& levelData) const
     return static_cast<int>(Helpers::GetColorFirstMove(fen)) != levelData.PieceColor;
 }
 
-void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum piece, const QString& FEN, bool castling)
+void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum piece, const QString& FEN,
+                            bool castling)
 {
     if (!_levelProgress)
         return;
@@ -187,8 +183,9 @@ void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int piece
 
     if (auto* popup = UIManager->CreateNewUIElement<IResultPopup>(UiElementType::PopupWinLose))
         popup->Init(levelData, isWin, rewardType, _levelProgress, hintPlanes);
-    AnalyticsManager::Instance().LevelComplete(levelData.LevelType, levelData.LevelNumber + 1, levelData.CurrentLevelNumber,
-                                               isWin, sessionTime, Resolve<GameManager>().BoostUsedCount(), levelData.IsCustom);
+    AnalyticsManager::Instance().LevelComplete(levelData.LevelType, levelData.LevelNumber + 1,
+                                               levelData.CurrentLevelNumber, isWin, sessionTime,
+                                               Resolve<GameManager>().BoostUsedCount(), levelData.IsCustom);
 }
 
 void MatchManager::ScoreWin(const LevelData& levelData, int pieceCount, RewardType rewardType)

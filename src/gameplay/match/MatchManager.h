@@ -43,9 +43,9 @@ public:
     const MessageOnBoard* GetLastEveryBodyMove() const;
 
     /// The numbers of entries: of both sides, of the player and of the engine.
-    int CountMove() const { return CountOf(&::LevelProgress::_allMove); }
-    int PlayerMove() const { return CountOf(&::LevelProgress::_playerMove); }
-    int AIMove() const { return CountOf(&::LevelProgress::_aiMove); }
+    int CountMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_allMove.size()) : 0; }
+    int PlayerMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_playerMove.size()) : 0; }
+    int AIMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_aiMove.size()) : 0; }
 
     /// The side that captured, and what it took.
     Event<PlayerType, GameTypeEnum> EventBrokenPiece;
@@ -61,7 +61,6 @@ protected:
     void Awake() override;
 
 private:
-    int CountOf(::LevelProgress::Moves ::LevelProgress::*moves) const;
     ::LevelProgress::Moves& MovesOf(PlayerType side) const;
     ::LevelProgress::Captures& CapturesOf(PlayerType side) const;
 

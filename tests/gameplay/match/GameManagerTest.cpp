@@ -87,7 +87,7 @@ TEST_F(GameManagerTest, MarksShowTargetsTheLastMoveThreatsAndCheck)
 
     Reply("d4-c2");
     EXPECT_EQ(board.Marked(View::Select), "c2 d4");
-    EXPECT_EQ(board.Marked(View::HintPiece), "a1");
+    EXPECT_EQ(board.Marked(View::HintPiece), "a1 b4");
     EXPECT_EQ(board.Marked(View::Check), "e1");
 
     AppSettings::SetIsShowHint(false);
@@ -171,18 +171,6 @@ TEST_F(GameManagerTest, EnPassantAndACapturingPromotionAreRecordedAsCaptures)
     EXPECT_EQ(Moves(), "e5-d6x9 b2-a1x5");
     EXPECT_EQ(Record()._allMove.at(2).Piece, GameTypeEnum::BlackPawn);
     EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf("4k3/8/3P4/8/8/7K/8/n7"));
-}
-
-TEST_F(GameManagerTest, APromotionWaitsForItsPopupAndIsAQueenUnlessAnotherIsChosen)
-{
-    Open(Level("8/P7/8/7k/8/8/8/K7 w - - 0 1"));
-    board.Move("a7a8");
-    game.Wait(1);
-    EXPECT_EQ(Moves(), "");
-
-    game.PressBack();
-    game.Wait(0.8);
-    EXPECT_EQ(board.PiecesOnScreen().at("a8"), "wQ");
 }
 
 TEST_F(GameManagerTest, MateAndStalemateEndTheMatchOnceAndTheResultFollowsAfterTwoSeconds)

@@ -1,8 +1,9 @@
+#include "gameplay/match/LevelStart.h"
+
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "gameplay/match/GameConfig.h"
-#include "gameplay/match/LevelStart.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

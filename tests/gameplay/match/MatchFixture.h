@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/progress/LevelsStorage.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
-#include "framework/popups/UIManager.h"
-#include "platform/engine/Stage.h"
-#include "platform/engine/Templates.h"
 #include "gameplay/match/MatchManager.h"
 #include "gameplay/match/QuorinScriptObject.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
 #include "support/BoardPlayer.h"
 
 #include <QQmlComponent>

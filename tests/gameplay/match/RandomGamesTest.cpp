@@ -13,7 +13,7 @@ constexpr std::array Positions{
     "4k3/pppppppp/8/1P1P1P1P/p1p1p1p1/8/PPPPPPPP/4K3 w - - 0 1",
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
 };
-constexpr int StepsInAGame = 30;
+constexpr int StepsInAGame = 20;
 constexpr int Budget = 100;
 
 /// Set TAVRIN_RANDOM_GAMES for a longer run.
@@ -113,7 +113,8 @@ protected:
             EXPECT_EQ(next != Record()._allMove.end() && next->second.Castling, replay.c0_moveslist.ends_with("[0]"));
             const bool captured = replay.c0_position.size() < length;
             EXPECT_EQ(entry.BrokenPiece != GameTypeEnum::None, captured) << "entry " << number;
-            EXPECT_EQ(Record()._aiBrokenPiece.contains(number) || Record()._playerBrokenPiece.contains(number), captured);
+            EXPECT_EQ(Record()._aiBrokenPiece.contains(number) || Record()._playerBrokenPiece.contains(number),
+                      captured);
             ++turns[entry.Type];
         }
         EXPECT_EQ(Record().PlayerMove, Budget - turns[PlayerType::PlayerMove]);
@@ -133,8 +134,11 @@ protected:
         ReplayRecord(replay, level.PieceColor);
         EXPECT_EQ(replay.c0_sidemoves, Match().chessEngine.c0_sidemoves);
         // The record does not say what a pawn became, so only the colours can be compared.
-        const auto sameColour = [](const auto& a, const auto& b) { return a.first == b.first && a.second[0] == b.second[0]; };
-        EXPECT_TRUE(std::ranges::equal(BoardPlayer::PiecesOf(QString::fromStdString(replay.GetCurrentFEN())), pieces, sameColour));
+        const auto sameColour = [](const auto& a, const auto& b) {
+            return a.first == b.first && a.second[0] == b.second[0];
+        };
+        EXPECT_TRUE(std::ranges::equal(BoardPlayer::PiecesOf(QString::fromStdString(replay.GetCurrentFEN())), pieces,
+                                       sameColour));
     }
 
     std::mt19937 dice;

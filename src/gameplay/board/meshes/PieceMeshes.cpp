@@ -74,7 +74,14 @@ float Mitre(QVector3D point)
 float Cross(QVector3D point)
 {
     // One half of a cross with flared arms, mirrored.
-    static constexpr std::array<QVector2D, 8> Half{{{-0.1, -0.03}, {0.06, -0.03}, {0.034, 0.175}, {0.16, 0.14}, {0.16, 0.29}, {0.034, 0.255}, {0.068, 0.385}, {-0.1, 0.385}}};
+    static constexpr std::array<QVector2D, 8> Half{{{-0.1, -0.03},
+                                                    {0.06, -0.03},
+                                                    {0.034, 0.175},
+                                                    {0.16, 0.14},
+                                                    {0.16, 0.29},
+                                                    {0.034, 0.255},
+                                                    {0.068, 0.385},
+                                                    {-0.1, 0.385}}};
     return Overlap(Polygon({std::abs(point.x()), point.y()}, Half), std::abs(point.z()) - 0.036F, 0.015F);
 }
 
