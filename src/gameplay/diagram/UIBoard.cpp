@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr auto PieceTemplate = "Prefabs/UI/ListView/CustomPiece";
 constexpr auto MarkTemplate = "DiagramMark";
 constexpr QColor MarkColor(255, 0, 0);
 
@@ -112,7 +111,7 @@ void UIBoard::SetHintPlanes(const HintPlanes& hintPlanes)
 
 void UIBoard::PlacePiece(GameTypeEnum type, QQuickItem* square, bool isCanMove)
 {
-    auto* piece = Templates::Instance().Instantiate<UIDragItem>(PieceTemplate, square, {{"enabled", isCanMove}});
+    auto* piece = Templates::Instance().Instantiate<UIDragItem>(UIDragItem::Template, square, {{"enabled", isCanMove}});
     piece->SetGameTypeEnum(type);
     piece->SetCloneDrag(false);
     piece->CanDestroy = true;

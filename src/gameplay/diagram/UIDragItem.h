@@ -17,6 +17,8 @@ class UIDragItem : public BehaviourHelper
     Q_PROPERTY(Sprite* pieceBoardSprites MEMBER _pieceBoardSprites)
 
 public:
+    static constexpr auto Template = "Prefabs/UI/ListView/CustomPiece";
+
     /// Makes it an item of the palette. Every kind but the king is dragged away as a copy.
     void SetPaletteKind(GameRulesType kind, GameTypeColor color);
     void SetGameTypeEnum(GameTypeEnum type);
