@@ -1,5 +1,6 @@
 #include "framework/popups/UIContainerElement.h"
 
+#include "framework/base/IPopupSounds.h"
 #include "framework/popups/UIEventRaiser.h"
 #include "framework/popups/UIManager.h"
 
@@ -35,6 +36,15 @@ void UIContainerElement::AddCommand(const QString& buttonName, Callback<> action
 {
     Q_ASSERT_X(!buttonName.isEmpty(), metaObject()->className(), "a button with a command needs an object name");
     Commands[buttonName] = std::make_shared<SimpleActionClickCommand>(std::move(action));
+}
+
+void UIContainerElement::AddClickCommand(const Button* button, Callback<> action)
+{
+    const auto clickAndAct = [action = std::move(action)] {
+        PlayPopupSound(ListUIEffectType::ButtonClick3);
+        action();
+    };
+    AddCommand(button, {this, clickAndAct});
 }
 
 void UIContainerElement::Awake()

@@ -38,6 +38,8 @@ protected:
     /// Registers what a button does: `AddCommand(BtnShop, {this, &Menu::OpenShop})`. A null button is passed over.
     void AddCommand(const Button* button, Callback<> action);
     void AddCommand(const QString& buttonName, Callback<> action);
+    /// The same for a button that plays the usual click first.
+    void AddClickCommand(const Button* button, Callback<> action);
 
     void Awake() override;
     void Start() override;
