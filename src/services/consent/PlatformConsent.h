@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ports/IConsentService.h"
+
+/// The consent step: it asks the consent service whether the player must be asked, and shows its form if so.
+/// It runs at start-up and again at every resume. Whenever the player answers, ads and analytics are told.
+class PlatformConsent : public Component
+{
+public:
+    static PlatformConsent& Instance() { return Container::Current().Shared<PlatformConsent>(); }
+    PlatformConsent();
+
+    /// With `autoShow`, `onComplete` is called once: with true when no form was needed or ads may be requested after it.
+    void Initialize(Callback<bool> onComplete, bool autoShow);
+    void ShowConsentForm(Callback<bool> onSuccess);
+    /// `onDismissed` gets the error's message, which is empty when the form was shown.
+    void ShowPrivacyOptionsForm(Callback<const QString&> onDismissed = {});
+
+    /// Sets the consent state of ads and analytics to the player's answer. No answer counts as a refusal.
+    void ApplyAnswer();
+
+    bool CanRequestAds() const { return _service.CanRequestAds(); }
+    bool IsPrivacyOptionsRequired() const { return _service.IsPrivacyOptionsRequired(); }
+
+    Event<> OnConsentShow;
+    Event<> OnConsentClosed;
+
+private:
+    void OnApplicationUnpause();
+    void UpdateConsentInfo();
+    void OnConsentInfoUpdated(const QString& error);
+    Routine FormRoutine(Callback<bool> onComplete);
+    void ShowLoadedForm(const Callback<bool>& onComplete);
+
+    IConsentService& _service;
+    RoutineHandle _formRoutine;
+    bool _isInfoUpdated = false;
+    bool _isFormLoaded = false;
+    bool _isFormShowing = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/navigation/ILevelLinks.h"
+#include "platform/engine/Component.h"
+#include "services/links/DeepLinksManager.h"
+
+/// Turns a link with the query id=level&number=12 into a level for the screens to open.
+class LocalDeepLinkManager : public Component, public IInitializable, public ILevelLinks
+{
+public:
+    static constexpr auto TYPE = "id";
+    static constexpr auto NUMBER = "number";
+
+    /// Also takes up a link that came earlier, once.
+    void Initialize() override;
+
+private:
+    void OnLinkReceived(const QString& link, const DeepLinksManager::Query& userData);
+    void OpenLevel(const QString& number);
+};

@@ -1,0 +1,83 @@
+#include "services/reminders/NotificationsManager.h"
+
+#include "framework/device/SystemToolsWrapper.h"
+#include "framework/settings/PreferencesWrapper.h"
+#include "platform/ports/IDevice.h"
+#include "platform/ports/INotifications.h"
+#include "services/reminders/Notification.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr auto PermissionAskedKey = "local_notification_permission_asked";
+constexpr int LastApiLevelWithoutPermission = 32;
+} // namespace
+
+NotificationsManager::NotificationsManager() : _system(Resolve<INotifications>())
+{
+    _system.Initialize();
+}
+
+void NotificationsManager::Initialize(const QString& scheme)
+{
+    _scheme = scheme;
+
+    auto& device = Resolve<IDevice>();
+    const bool mustAsk = SystemToolsWrapper::GetAndroidApiLevel() > LastApiLevelWithoutPermission &&
+                         !PreferencesWrapper::GetBool(PermissionAskedKey) &&
+                         !device.HasPermission(Permission::PostNotifications);
+    if (!mustAsk) {
+        OpenChannel();
+        return;
+    }
+    device.RequestPermission(Permission::PostNotifications, {this, &NotificationsManager::OnPermissionAnswer});
+    PreferencesWrapper::SetBool(PermissionAskedKey, true);
+}
+
+void NotificationsManager::OnPermissionAnswer(bool isGranted)
+{
+    if (isGranted)
+        OpenChannel();
+    OnPermission.Raise(isGranted);
+}
+
+void NotificationsManager::OpenChannel()
+{
+    _system.CreateChanel();
+    _isInited = true;
+}
+
+void NotificationsManager::SendNotification(const Notification& notification)
+{
+    if (!_isInited)
+        return;
+    _system.FireNotification({
+        .Title = notification.Title,
+        .Message = notification.Message,
+        .DelaySeconds = notification.GetDelay(),
+        .Id = notification.Id,
+        .Activity = QCoreApplication::applicationName(),
+        .RepeatSeconds = notification.GetRepeatTimeSpan(),
+        .Link = notification.Uri(),
+    });
+}
+
+void NotificationsManager::ClearAll()
+{
+    _system.ClearAllNotifications();
+}
+
+void NotificationsManager::CancelID(int id, bool repeat)
+{
+    if (!_isInited)
+        return;
+    if (repeat)
+        _system.CancelRepeatingNotification(id);
+    else
+        _system.CancelNotification(id);
+}
+
+bool NotificationsManager::IsNotificationsAllowed() const
+{
+    return _system.IsNotificationEnabled();
+}
