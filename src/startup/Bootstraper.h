@@ -3,6 +3,8 @@
 #include "platform/engine/Container.h"
 #include "platform/engine/Routine.h"
 
+class StartTimer;
+
 /// Brings up, in order, what the menu needs.
 class Bootstraper
 {
@@ -10,7 +12,7 @@ public:
     static Bootstraper& Instance() { return Container::Current().Shared<Bootstraper>(); }
     static bool IsLoaded() { return Instance()._isLoaded; }
 
-    Routine Run();
+    Routine Run(StartTimer timer);
 
 private:
     bool _isLoaded = false;

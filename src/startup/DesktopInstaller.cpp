@@ -1,12 +1,17 @@
+#include "platform/desktop/DBusNotifications.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
+#include "platform/desktop/DesktopSharing.h"
 #include "platform/desktop/FileReports.h"
 #include "platform/desktop/FolderSavedGames.h"
 #include "platform/desktop/JsonConfigSource.h"
+#include "platform/desktop/LocalConsentService.h"
 #include "platform/desktop/LocalGamesService.h"
 #include "platform/desktop/LocalServiceSdk.h"
 #include "platform/desktop/ProcessMemory.h"
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/StoreReviewPrompt.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
 #include "platform/desktop/TipCardAds.h"
@@ -14,6 +19,7 @@
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Configuration.h"
 #include "services/desktop/DesktopContent.h"
+#include "startup/Application.h"
 #include "startup/Installers.h"
 
 void DesktopInstaller::InstallBindings(Container& container)
@@ -41,4 +47,11 @@ void DesktopInstaller::InstallBindings(Container& container)
     container.BindDefault<IAdsSdk, TipCardAds>();
     container.BindDefault<IGamesService, LocalGamesService>(savedGames, configuration.PlayerName);
     container.BindDefault<ISavedGames, FolderSavedGames>(savedGames);
+
+    container.BindDefault<IConsentService, LocalConsentService>(folders.Data);
+    container.BindDefault<INotifications, DBusNotifications>();
+    container.BindDefault<ILinks, DesktopLinks>(Resolve<LaunchOptions>().Link);
+    container.BindDefault<IShareSheet, DesktopSharing>();
+    container.BindDefault<IGallery, DesktopSharing>();
+    container.BindDefault<IReviewService, StoreReviewPrompt>(configuration.StorePage);
 }

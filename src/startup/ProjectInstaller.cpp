@@ -8,7 +8,10 @@
 #include "services/config/RemoteConfig.h"
 #include "services/config/ServicesInit.h"
 #include "services/games/GameServiceManager.h"
+#include "services/links/LocalDeepLinkManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/reminders/LocalNotificationManager.h"
+#include "services/review/RateUsManger.h"
 #include "services/server/ServerConnector.h"
 #include "startup/Installers.h"
 
@@ -25,12 +28,15 @@ void ProjectInstaller::InstallBindings(Container& container)
     bus.Declare<ApplicationFocus>();
 
     container.Bind<RoutineManager>();
+    container.Bind<LocalDeepLinkManager, ILevelLinks>();
     container.Bind<ServerConnector, IDataServer>();
     container.Bind<ServicesInit>();
     container.Bind<RemoteConfig, IRemoteValues>();
     container.Bind<LocalizationManager, ITextSource>();
+    container.Bind<LocalNotificationManager>();
     container.Bind<AnalyticsManager, IScreenAnalytics>();
     container.Bind<AdsManager>();
     container.Bind<GameServiceManager, ICloudSaves, ISignInState>();
+    container.Bind<RateUsManger>();
     container.Bind<ThemesManager, IThemeChoice>();
 }

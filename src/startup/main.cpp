@@ -1,7 +1,9 @@
+#include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/QuitOnSignals.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
+#include "platform/ports/ILinks.h"
 #include "startup/Application.h"
 #include "startup/CommandLine.h"
 
@@ -43,10 +45,15 @@ int Run(int argc, char** argv)
     const QGuiApplication qt(argc, argv);
     qInstallMessageHandler(usualHandler);
 
+    InstanceLock lock(options.Folders.Data);
+    if (!lock.AcquireOrHandOver(options.Link))
+        return EXIT_SUCCESS;
+
     const QuitOnSignals quitOnSignals;
     Application application(options);
     FrameTimer timer(FrameLoop::Instance());
     Stage::Instance().QuitRequested.Subscribe(&timer, [] { QCoreApplication::exit(); });
+    lock.LinkHandedOver.Subscribe(&timer, [](const QString& link) { Resolve<ILinks>().LinkActivated.Raise(link); });
     application.Launch();
     Stage::Instance().Window().show();
     return QGuiApplication::exec();

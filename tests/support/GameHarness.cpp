@@ -112,6 +112,8 @@ void GameHarness::BindFakes(Container& container)
     container.Provide<FakeRandom, IRandom>(Random);
     container.Provide<FakeDevice, IDevice>(Device);
     container.Provide<FakeNetworkStatus, INetworkStatus>(Network);
+    container.Provide<FakeConsentService, IConsentService>(Consent);
+    container.Provide<FakeNotifications, INotifications>(Notifications);
     if (BindPorts)
         BindPorts(container);
 }

@@ -3,8 +3,10 @@
 #include "platform/engine/Container.h"
 #include "startup/Application.h"
 #include "support/fakes/FakeClock.h"
+#include "support/fakes/FakeConsentService.h"
 #include "support/fakes/FakeDevice.h"
 #include "support/fakes/FakeNetworkStatus.h"
+#include "support/fakes/FakeNotifications.h"
 #include "support/fakes/FakeRandom.h"
 
 #include <QQuickItem>
@@ -90,6 +92,8 @@ public:
     FakeRandom Random;
     FakeDevice Device;
     FakeNetworkStatus Network;
+    FakeConsentService Consent;
+    FakeNotifications Notifications;
 
     QStringList Toasts;
     bool HasAskedToQuit = false;

@@ -35,7 +35,7 @@ Prompt& LocalConsentService::Ask(const Done& dismissed)
     Prompt* form = Prompt::Show({
         {"objectName", "ConsentForm"},
         {"icon", "privacy"},
-        {"title", content.Text("consent_title")},
+        {"heading", content.Text("consent_title")},
         {"message", content.Text("consent_message")},
         {"points", QVariantList{point("leaderboard", "consent_analytics"), point("video", "consent_ads")}},
         {"note", content.Text(note)},

@@ -15,7 +15,7 @@ void StoreReviewPrompt::LaunchReviewFlow(Done done)
     Prompt* prompt = Prompt::Show({
         {"objectName", "ReviewPrompt"},
         {"icon", "rate"},
-        {"title", content.Text("review_title")},
+        {"heading", content.Text("review_title")},
         {"message", content.Text("review_message")},
         {"accept", content.Text("review_accept")},
         {"decline", content.Text("review_decline")},

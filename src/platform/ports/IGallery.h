@@ -8,5 +8,6 @@ class IGallery
 public:
     virtual ~IGallery() = default;
 
-    virtual void Save(const QByteArray& picture, const QString& album, const QString& fileName, Callback<bool> done) = 0;
+    virtual void Save(const QByteArray& picture, const QString& album, const QString& fileName,
+                      Callback<bool> done) = 0;
 };

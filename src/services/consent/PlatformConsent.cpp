@@ -23,7 +23,8 @@ bool Succeeded(const QString& error)
 
 PlatformConsent::PlatformConsent() : _service(Resolve<IConsentService>())
 {
-    ApplicationPauseExecute::Instance().OnApplicationUnpauseEvent.Subscribe(this, &PlatformConsent::OnApplicationUnpause);
+    ApplicationPauseExecute::Instance().OnApplicationUnpauseEvent.Subscribe(this,
+                                                                            &PlatformConsent::OnApplicationUnpause);
 }
 
 void PlatformConsent::Initialize(Callback<bool> onComplete, bool autoShow)

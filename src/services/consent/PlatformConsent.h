@@ -11,7 +11,8 @@ public:
     static PlatformConsent& Instance() { return Container::Current().Shared<PlatformConsent>(); }
     PlatformConsent();
 
-    /// With `autoShow`, `onComplete` is called once: with true when no form was needed or ads may be requested after it.
+    /// With `autoShow`, `onComplete` is called once: with true when no form was needed or ads may be requested after
+    /// it.
     void Initialize(Callback<bool> onComplete, bool autoShow);
     void ShowConsentForm(Callback<bool> onSuccess);
     /// `onDismissed` gets the error's message, which is empty when the form was shown.

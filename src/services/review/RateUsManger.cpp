@@ -38,7 +38,8 @@ void RateUsManger::Initialize()
     if (::RemoteConfig::IsComplete())
         OnRemoteConfigInitializeSignal();
     else
-        SignalBus::Instance().Subscribe<RemoteConfigInitializeSignal>(this, &RateUsManger::OnRemoteConfigInitializeSignal);
+        SignalBus::Instance().Subscribe<RemoteConfigInitializeSignal>(this,
+                                                                      &RateUsManger::OnRemoteConfigInitializeSignal);
 }
 
 void RateUsManger::OnRemoteConfigInitializeSignal()
