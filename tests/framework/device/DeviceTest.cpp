@@ -1,0 +1,76 @@
+#include "framework/device/AndroidQueryPermission.h"
+#include "framework/device/CamShot.h"
+#include "framework/device/InternetReachabilityController.h"
+#include "platform/engine/Stage.h"
+#include "support/GameHarness.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class DeviceHelpers : public testing::Test
+{
+protected:
+    void SetUp() override { Game.StartEngine(); }
+
+    GameHarness Game;
+    QObject Owner;
+};
+
+TEST_F(DeviceHelpers, AChangeOfReachabilityIsToldOnceToThoseWhoStillListen)
+{
+    using enum NetworkReachability;
+    auto& controller = InternetReachabilityController::Instance();
+    std::vector<NetworkReachability> told;
+    QObject leaver;
+    controller.SubscribeToInternetStatusChange({&leaver, [] { ADD_FAILURE(); }});
+    controller.SubscribeToInternetStatusChange({&Owner, [&](NetworkReachability now) { told.push_back(now); }});
+    controller.UnsubscribeFromInternetStatusChange(&leaver);
+
+    for (const bool isOnline : {true, false, false, true}) {
+        Game.Network.IsOnline = isOnline;
+        Game.Wait(2.1);
+    }
+
+    EXPECT_THAT(told, ElementsAre(NotReachable, ReachableViaLocalAreaNetwork));
+}
+
+TEST_F(DeviceHelpers, PermissionsAreAskedInTurnWhateverTheAnswers)
+{
+    using enum Permission;
+    bool isDone = false;
+    AndroidQueryPermission::RequestPermissions({WriteExternalStorage, PostNotifications},
+                                               {&Owner, [&] { isDone = true; }});
+    EXPECT_THAT(Game.Device.RequestedPermissions, ElementsAre(WriteExternalStorage));
+
+    Game.Device.AnswerPermission(false);
+    EXPECT_THAT(Game.Device.RequestedPermissions, ElementsAre(WriteExternalStorage, PostNotifications));
+    EXPECT_FALSE(isDone);
+
+    Game.Device.AnswerPermission(true);
+    EXPECT_TRUE(isDone);
+}
+
+TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
+{
+    QQuickItem* home = Stage::Instance().OverlayRoot();
+    auto* rig = new QQuickItem(home);
+    AddComponent<CamShot>(rig)->Back = Qt::red;
+
+    for (const auto& [asked, made] : {std::pair{QSize(400, 800), QSize(400, 800)}, {QSize(3, 1), QSize(800, 266)}}) {
+        const QByteArray png =
+            CamShot::Instance()->MakePngFromOurVirtualThingy(asked.width(), asked.height(), 800, false);
+        const QImage picture = QImage::fromData(png, "PNG");
+        ASSERT_EQ(picture.size(), made);
+        EXPECT_EQ(picture.pixelColor(5, 5), Qt::red);
+    }
+    EXPECT_FALSE(rig->isVisible());
+    EXPECT_EQ(rig->parentItem(), home);
+
+    Destroy(rig);
+    EXPECT_EQ(CamShot::Instance(), nullptr);
+}
+
+} // namespace
