@@ -17,11 +17,17 @@ DragDropItem::DragDropItem(QQuickItem* parent) : PointerArea(parent)
     setKeepMouseGrab(true);
     setKeepTouchGrab(true);
     setCursor(Qt::OpenHandCursor);
-    connect(this, &QQuickItem::parentChanged, this, &DragDropItem::placeChanged);
     Pressed.Subscribe(this, [this](QPointF position) { _pressedAt = position; });
     Moved.Subscribe(this, &DragDropItem::Follow);
     Released.Subscribe(this, [this] { Drop(false); });
     Canceled.Subscribe(this, [this] { Drop(true); });
+}
+
+void DragDropItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    PointerArea::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        Q_EMIT placeChanged();
 }
 
 void DragDropItem::Follow(QPointF position)

@@ -33,6 +33,9 @@ public:
 Q_SIGNALS:
     void placeChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     void Follow(QPointF position);
     void Lift();
