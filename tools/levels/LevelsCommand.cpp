@@ -3,6 +3,7 @@
 #include "levels/GenerateFEN.h"
 #include "levels/LevelFiles.h"
 #include "levels/ShippedLevels.h"
+#include "levels/finder/FindLevels.h"
 #include "platform/storage/Configuration.h"
 
 #include <QCommandLineParser>
@@ -97,6 +98,15 @@ struct Run
     std::ostream& Out;
 };
 
+void Find(const Run& run)
+{
+    FinderOptions options{run.Given.Content.toStdString()};
+    options.Seed = run.Given.Seed.value_or(options.Seed);
+    options.Games = run.Given.Games.value_or(options.Games);
+    options.Threads = run.Given.Threads.value_or(options.Threads);
+    FindLevels(options, run.Out);
+}
+
 void LoadPage(const Run& run)
 {
     if (!run.Builder.LoadHtml(PageOf(run.Given)))
@@ -113,6 +123,9 @@ struct Step
 constexpr Step Steps[] = {
     {"build", "turn the text files of --content into Levels.bin and daily.bin",
      [](const Run& run) { ShippedLevels::Build(run.Given.Content, run.Given.Folder); }},
+    {"find", "find and prove puzzles in the engine's own games, and write them to --content", Find},
+    {"variety", "prove the puzzles of --content again, and count their kinds",
+     [](const Run& run) { PrintVariety(run.Given.Content.toStdString(), run.Out); }},
     {"collect", "collect --count positions with a mate in --moves from the puzzle page",
      [](const Run& run) { run.Builder.LoadFEN(PageOf(run.Given)); }},
     {"load-page", "collect from one load of the puzzle page", LoadPage},
