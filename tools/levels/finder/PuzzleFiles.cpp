@@ -1,7 +1,7 @@
 #include "levels/finder/PuzzleFiles.h"
 
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -20,6 +20,27 @@ bool IsDaily(const PuzzleFile& file)
     return file.Length == PuzzleFile::MixedLengths;
 }
 
+std::optional<PuzzleLine> ParseLine(const std::string& text, const PuzzleFile& file)
+{
+    std::istringstream fields(text);
+    PuzzleLine line{.Length = file.Length};
+    std::getline(fields, line.Fen, '|');
+    line.Fen.erase(line.Fen.find_last_not_of(' ') + 1);
+
+    std::string lock = "open";
+    if (IsDaily(file))
+        fields >> line.Length;
+    else
+        fields >> lock;
+    line.Locked = lock == "locked";
+
+    char separator = 0;
+    fields >> separator >> line.Key;
+    const bool isSound = fields && separator == '|' && (line.Locked || lock == "open") && line.Length >= 1 &&
+                         line.Length <= Puzzle::LongestMate;
+    return isSound ? std::optional(line) : std::nullopt;
+}
+
 } // namespace
 
 std::vector<PuzzleLine> ReadPuzzleFile(const std::filesystem::path& contentFolder, const PuzzleFile& file)
@@ -29,17 +50,14 @@ std::vector<PuzzleLine> ReadPuzzleFile(const std::filesystem::path& contentFolde
     if (!stream)
         throw std::runtime_error("Cannot read " + path.string());
 
-    const std::string middle = IsDaily(file) ? "[1-3]" : "open|locked";
-    const std::regex format(R"(([^|]*[^| ]) *\| *()" + middle + R"() *\| *(\w+)\s*)");
     std::vector<PuzzleLine> lines;
     for (std::string text; std::getline(stream, text);) {
         if (text.empty() || text.starts_with('#'))
             continue;
-        std::smatch fields;
-        if (!std::regex_match(text, fields, format))
+        const std::optional<PuzzleLine> line = ParseLine(text, file);
+        if (!line)
             throw std::runtime_error(path.string() + " has a malformed line: " + text);
-        lines.push_back(
-            {fields[1], IsDaily(file) ? std::stoi(fields[2]) : file.Length, fields[3], fields[2] == "locked"});
+        lines.push_back(*line);
     }
     return lines;
 }
