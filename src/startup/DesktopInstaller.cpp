@@ -11,6 +11,7 @@
 #include "platform/desktop/LocalServiceSdk.h"
 #include "platform/desktop/ProcessMemory.h"
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/SmtpMailClient.h"
 #include "platform/desktop/StoreReviewPrompt.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
@@ -53,5 +54,6 @@ void DesktopInstaller::InstallBindings(Container& container)
     container.BindDefault<ILinks, DesktopLinks>(Resolve<LaunchOptions>().Link);
     container.BindDefault<IShareSheet, DesktopSharing>();
     container.BindDefault<IGallery, DesktopSharing>();
+    container.BindDefault<IMailClient, SmtpMailClient>(configuration);
     container.BindDefault<IReviewService, StoreReviewPrompt>(configuration.StorePage);
 }

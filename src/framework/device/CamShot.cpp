@@ -39,7 +39,6 @@ QImage CamShot::Capture(QSize size, bool antialiasing)
     QSurfaceFormat format = camera.format();
     format.setSamples(antialiasing ? AntialiasingSamples : 0);
     camera.setFormat(format);
-    camera.setColor(Back);
     camera.resize(size);
 
     QQuickItem* rig = Item();
@@ -47,7 +46,8 @@ QImage CamShot::Capture(QSize size, bool antialiasing)
     rig->setParentItem(camera.contentItem());
     rig->setSize(size);
     rig->setVisible(true);
-    Capturing.Raise();
+    PrepareRig();
+    camera.setColor(Back);
 
     QImage picture = camera.grabWindow();
 

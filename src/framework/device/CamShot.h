@@ -24,11 +24,11 @@ public:
 
     /// What shows where the rig draws nothing.
     QColor Back = Qt::black;
-    /// Raised before each picture, for the rig to bring itself up to date.
-    Event<> Capturing;
 
 protected:
     void Awake() override;
+    /// Brings the rig up to date, before each picture.
+    virtual void PrepareRig() {}
 
 private:
     QImage Capture(QSize size, bool antialiasing);

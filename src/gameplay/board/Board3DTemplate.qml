@@ -29,6 +29,8 @@ BoardView {
         QuorinScriptObject {}
     }
 
+    BoardShotRig {}
+
     Item {
         id: stage
 

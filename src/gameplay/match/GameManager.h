@@ -43,6 +43,7 @@ public:
     int BoostUsedCount() const { return _boostUsedCount; }
     GameTypeColor GetColorYouPiece() const { return _side == 1 ? GameTypeColor::White : GameTypeColor::Black; }
 
+    QString CurrentFEN() const;
     bool IsAIMove() const;
     bool IsAnimating() const { return chessEngine.c0_moving; }
     bool IsGameOver() const { return _gameover; }
@@ -121,7 +122,6 @@ private:
     void OnTimeIsUp(PlayerType side);
     void EndMatch(bool isWin);
     Routine ShowWinLose(bool isWin);
-    QString CurrentFEN() const;
 
     // GameManagerBoard.cpp: squares and pieces
     void PlanesOnBoard();

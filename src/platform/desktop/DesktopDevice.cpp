@@ -28,7 +28,7 @@ int DesktopDevice::BuildNumber() const
 
 QString DesktopDevice::Model() const
 {
-    return QString("Desktop (%1)").arg(QSysInfo::currentCpuArchitecture());
+    return QSysInfo::currentCpuArchitecture();
 }
 
 QString DesktopDevice::OperatingSystem() const

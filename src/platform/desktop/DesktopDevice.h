@@ -9,6 +9,7 @@ public:
     QString Locale() const override;
     QString AppVersion() const override;
     int BuildNumber() const override;
+    QString DeviceType() const override { return "Desktop"; }
     QString Model() const override;
     QString OperatingSystem() const override;
     int ApiLevel() const override { return 0; }

@@ -30,6 +30,8 @@ public:
     virtual QString AppVersion() const = 0;
     /// A number that grows with every release.
     virtual int BuildNumber() const = 0;
+    /// "Desktop" or "Handheld".
+    virtual QString DeviceType() const = 0;
     virtual QString Model() const = 0;
     /// The system's name and version.
     virtual QString OperatingSystem() const = 0;

@@ -5,7 +5,7 @@ import Tavrin.Framework
 PopupFrame {
     id: prompt
 
-    property alias icon: emblem.name
+    property alias icon: emblem.icon
     property alias heading: question.text
     property alias message: explanation.text
     // Each has an `icon` and a `text`.
@@ -37,20 +37,8 @@ PopupFrame {
         btnAccept: yes
         btnDecline: no
     }
-    Rectangle {
-        x: (parent.width - width) / 2
-        width: 64
-        height: width
-        radius: width / 2
-        color: Style.faded(Style.accent, 0.16)
-
-        Icon {
-            id: emblem
-
-            anchors.centerIn: parent
-            size: Style.iconLarge
-            tint: Style.accent
-        }
+    Emblem {
+        id: emblem
     }
     TextLabel {
         id: question

@@ -13,6 +13,7 @@ public:
     QString Locale() const override { return LocaleName; }
     QString AppVersion() const override { return Version; }
     int BuildNumber() const override { return 10203; }
+    QString DeviceType() const override { return "Handheld"; }
     QString Model() const override { return "Test phone"; }
     QString OperatingSystem() const override { return "Test system 1"; }
     int ApiLevel() const override { return Api; }

@@ -1,0 +1,67 @@
+import QtQuick
+import Tavrin.Screens
+
+// The player's picture and score. The glyph at the end says what a tap does.
+CardButton {
+    id: widget
+
+    objectName: "BtnAccount"
+    implicitWidth: score.x + Math.max(Style.gapLarge, score.implicitWidth) + action.width + Style.gapSmall + Style.gap
+    implicitHeight: Style.tapSize
+    radius: height / 2
+
+    UserAccount {
+        id: account
+
+        userTexture: avatar
+        userScore: score
+        userAutorization: widget
+        waiter: spinner.waiter
+    }
+    Picture {
+        id: avatar
+
+        objectName: "Avatar"
+        x: Style.gapTiny
+        y: x
+        width: widget.height - 2 * x
+        height: width
+        name: "avatar"
+    }
+    Picture {
+        id: scoreMark
+
+        x: avatar.x + avatar.width + Style.gapSmall
+        anchors.verticalCenter: parent.verticalCenter
+        width: Style.iconSmall
+        height: width
+        name: "score"
+    }
+    TextLabel {
+        id: score
+
+        objectName: "UserScore"
+        x: scoreMark.x + scoreMark.width + Style.gapTiny
+        anchors.verticalCenter: parent.verticalCenter
+        width: action.x - x - Style.gapTiny
+        bold: true
+        maxLines: 1
+    }
+    Icon {
+        id: action
+
+        x: widget.width - width - Style.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !spinner.running
+        size: Style.iconSmall + 2
+        name: account.signedIn ? "leaderboard" : "sign-in"
+        tint: Style.accent
+    }
+    Spinner {
+        id: spinner
+
+        objectName: "AccountWaiter"
+        anchors.centerIn: action
+        size: Style.icon
+    }
+}

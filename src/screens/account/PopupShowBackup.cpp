@@ -1,0 +1,28 @@
+#include "screens/account/PopupShowBackup.h"
+
+#include "framework/settings/AppSettings.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/games/GameServiceManager.h"
+
+void PopupShowBackup::FillUIElementsInfo()
+{
+    AddCommand(BtnSaveGame, {this, &PopupShowBackup::SaveGameInCloud});
+}
+
+void PopupShowBackup::Close()
+{
+    AnalyticsManager::Instance().PopupShowBackupButton("close");
+    PopupBase::Close();
+}
+
+void PopupShowBackup::SaveGameInCloud()
+{
+    AppSettings::SetIsGameServiceAuth(true);
+    AnalyticsManager::Instance().PopupShowBackupButton("save");
+    DisableInput(Type);
+    if (GameServiceManager& service = GameServiceManager::Instance(); !service.IsLogin())
+        service.Login();
+    Close();
+}
+
+#include "moc_PopupShowBackup.cpp"

@@ -1,0 +1,49 @@
+#include "screens/account/SignInWait.h"
+
+#include "framework/device/SystemToolsWrapper.h"
+#include "framework/settings/AppSettings.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/games/GameServiceManager.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace {
+constexpr double LimitSeconds = 10;
+}
+
+void SignInWait::RecordWish()
+{
+    AppSettings::SetIsGameServiceAuth(true);
+    AnalyticsManager::Instance().Login();
+}
+
+void SignInWait::Begin(ImageWaiter* waiter, Then then)
+{
+    _waiter = waiter;
+    _then = then;
+    _awaitsAnswer = true;
+    _waiter->Show();
+    _limit = Invoke(LimitSeconds, [this] { _waiter->Hide(); });
+    RecordWish();
+
+    // The event tells of a success, whoever asked for it. Only the handler hears of a failure.
+    GameServiceManager& service = GameServiceManager::Instance();
+    service.CompleteAutorization.Unsubscribe(this);
+    service.CompleteAutorization.Subscribe(this, &SignInWait::End);
+    service.Initialized({this, [this] { End(); }});
+}
+
+void SignInWait::End()
+{
+    if (!std::exchange(_awaitsAnswer, false))
+        return;
+    _limit.Stop();
+    _waiter->Hide();
+
+    GameServiceManager& service = GameServiceManager::Instance();
+    if (!service.IsLogin()) {
+        SystemToolsWrapper::Toast(LocalizationManager::Instance().GetString("history_upps_title"), /*isLong=*/true);
+    } else if (_then == Then::ShowLeaderboard) {
+        AnalyticsManager::Instance().StartStatistics();
+        service.ShowLeaderboardUI();
+    }
+}

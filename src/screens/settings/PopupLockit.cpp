@@ -1,0 +1,41 @@
+#include "screens/settings/PopupLockit.h"
+
+#include "framework/settings/AppSettings.h"
+#include "platform/engine/Templates.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/localization/LockitConfig.h"
+
+void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& texture,
+                        const Callback<const QString&>& onClick)
+{
+    _lockit = lockit;
+    SceneObject()->setObjectName("Language_" + lockit);
+    if (!texture.isEmpty())
+        flag->SetSource(texture);
+    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
+        if (lockit == language.Code)
+            nameLockit->SetText(language.Name);
+    }
+    switcher->UpdateState(isActive, /*fast=*/true, {this, [this, onClick] { onClick(_lockit); }});
+}
+
+void PopupLockit::FillUIElementsInfo()
+{
+    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
+        auto* row = Templates::Instance().Instantiate<UILockitItem>(*item, grid);
+        row->Init(language.Code, language.Code == ::LocalizationManager::CurrentLocale(),
+                  LockitConfig::GetTexture(language.Code), {this, &PopupLockit::OnClickItem});
+        _items.push_back(row);
+    }
+}
+
+void PopupLockit::OnClickItem(const QString& locale)
+{
+    if (AppSettings::IsMusicOn())
+        PlayPopupSound(ListUIEffectType::ButtonClick1);
+    LocalizationManager->ReInitialize(locale);
+    for (UILockitItem* row : _items)
+        row->SetVisibleSwitch(locale);
+}
+
+#include "moc_PopupLockit.cpp"

@@ -1,0 +1,35 @@
+#include "Tour.h"
+#include "framework/popups/UIManager.h"
+
+namespace {
+
+void VisitSettings(Tour& tour)
+{
+    GameHarness& game = tour.Game;
+    game.Options.Settings.SupportMail = "support@example.org";
+    game.Start();
+
+    UIManager::Instance().CreateNewUIElement(UiElementType::PopupSettings);
+    tour.Shoot("top");
+    game.Tap("BtnLanguage");
+    tour.Shoot("languages");
+    game.PressBack();
+    game.Tap("BtnSupport");
+    tour.Shoot("bottom");
+    game.Tap("BtnStatistic");
+    tour.Shoot("sign-in");
+    game.PressBack();
+    game.PressBack();
+
+    for (const auto& [type, name] : {std::pair{UiElementType::PopupShowBackup, "backup"},
+                                     {UiElementType::PopupInfoUpdate, "update"},
+                                     {UiElementType::PopupUserReport, "report"}}) {
+        UIManager::Instance().CreateNewUIElement(type);
+        tour.Shoot(name);
+        game.PressBack();
+    }
+}
+
+const Tour::Leg settings("settings", VisitSettings);
+
+} // namespace
