@@ -1,11 +1,11 @@
 #include "support/EditorPlayer.h"
 
-#include "platform/engine/Stage.h"
-#include "platform/engine/Templates.h"
-
 void EditorPlayer::Open()
 {
-    Templates::Instance().Instantiate("UIBaseLevelCustom", Stage::Instance().UiRoot());
+    _game.Tap("BtnCustom");
+    _game.Wait(0.1);
+    if (!_game.IsShown("Editor"))
+        _game.Tap("TabCreate");
     _game.Wait(0.5);
 }
 

@@ -5,12 +5,14 @@ PopupFrame {
     id: frame
 
     z: 60
-    closable: false
+    // Where both buttons act, there must be a way out that does neither.
+    closable: ok.visible && cancel.visible
     cardWidth: 320
     padding: 20
     titleLabel.objectName: "DialogTitle"
 
     PopupDialog {
+        btnClose: frame.closeButton
         btnOk: ok
         btnCancel: cancel
         text: message

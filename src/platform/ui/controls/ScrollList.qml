@@ -10,6 +10,9 @@ ScrollListBase {
     property real spacing: Style.gapSmall
     // The room left and right of the cards. The scroll indicator lies in it.
     property real sideMargin: Style.gap
+    // The room above the first row.
+    property real topMargin: 0
+    readonly property real cardWidth: grid.cellWidth - spacing
 
     flickable: grid
 
@@ -22,6 +25,7 @@ ScrollListBase {
         cellWidth: Math.floor(width / list.columns)
         cellHeight: list.rowHeight + list.spacing
         model: list.width > 0 ? list.count : 0
+        header: Item { height: list.topMargin }
         currentIndex: -1
         cacheBuffer: 0
         reuseItems: true
@@ -36,7 +40,7 @@ ScrollListBase {
             required property int index
             property bool pooled: false
 
-            width: grid.cellWidth - list.spacing
+            width: list.cardWidth
             height: list.rowHeight
             visible: !pooled
             Component.onCompleted: list.fill(cell)

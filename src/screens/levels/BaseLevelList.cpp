@@ -1,0 +1,117 @@
+#include "screens/levels/BaseLevelList.h"
+
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/constants/Helpers.h"
+#include "framework/settings/AppSettings.h"
+#include "screens/levels/LevelItem.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace {
+
+/// Only so many cards at the head of a list can be marked as new.
+constexpr int NewCards = 4;
+
+struct PositionSetting
+{
+    float (*Get)();
+    void (*Set)(float);
+};
+
+/// In the order of LevelTargetEnum.
+constexpr PositionSetting PositionSettings[] = {
+    {[] { return 0.0F; }, [](float) {}},
+    {AppSettings::IndexViewFree, AppSettings::SetIndexViewFree},
+    {AppSettings::IndexViewOtherLight, AppSettings::SetIndexViewOtherLight},
+    {AppSettings::IndexViewOtherMedium, AppSettings::SetIndexViewOtherMedium},
+    {AppSettings::IndexViewOtherHard, AppSettings::SetIndexViewOtherHard},
+    {AppSettings::IndexViewHistory, AppSettings::SetIndexViewHistory}};
+
+const PositionSetting& PositionOf(LevelTargetEnum levelTarget)
+{
+    if (static_cast<size_t>(levelTarget) >= std::size(PositionSettings))
+        throw std::out_of_range("levelTarget");
+    return PositionSettings[static_cast<size_t>(levelTarget)];
+}
+
+LevelList LevelsOf(LevelTargetEnum levelTarget)
+{
+    if (levelTarget != LevelTargetEnum::Custom)
+        return LevelManager::Instance().ListOf(levelTarget);
+    LevelList levels;
+    for (const LevelProgressPtr& progress : LevelsStorage::Instance().LevelCustomProgress) {
+        if (progress->LevelData)
+            levels.push_back(*progress->LevelData);
+    }
+    return levels;
+}
+
+const char* EmptyKeyOf(LevelTargetEnum levelTarget, LevelStateEnum state)
+{
+    if (state != LevelStateEnum::Undefined)
+        return state == LevelStateEnum::Start ? "levels_none_started" : "levels_none_solved";
+    return LevelsOf(levelTarget).empty() && levelTarget == LevelTargetEnum::Custom ? "levels_none_custom"
+                                                                                   : "levels_all_solved";
+}
+
+} // namespace
+
+void BaseLevelList::Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, LevelStateEnum levelStateEnum)
+{
+    const float position = PositionOf(levelTarget).Get();
+    LevelTarget = levelTarget;
+    _levels = PrepareListView(LevelsOf(levelTarget), levelStateEnum);
+    DebugLogger::Log("BaseLevelList levels count = " + QString::number(_levels.size()));
+
+    NoWorksElement->setVisible(_levels.empty());
+    if (_levels.empty())
+        setProperty("emptyKey", EmptyKeyOf(levelTarget, levelStateEnum));
+    Scroll->SetPosition(isUpToFirstLevel ? 0 : position);
+    Scroll->Spawn(static_cast<int>(_levels.size()));
+}
+
+LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state)
+{
+    const bool hidesSolved = AppSettings::IsHideComplete();
+    std::erase_if(levels, [&](const LevelData& level) {
+        const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
+        const bool isSolved = progress && progress->IsFinished();
+        if (state == LevelStateEnum::Start)
+            return isSolved || !progress || !progress->IsStarted();
+        return state == LevelStateEnum::Complete ? !isSolved : hidesSolved && isSolved;
+    });
+    return levels;
+}
+
+void BaseLevelList::SaveLastPosition()
+{
+    PositionOf(LevelTarget).Set(static_cast<float>(Scroll->Position()));
+}
+
+bool BaseLevelList::IsTablet()
+{
+    return Helpers::IsTablet();
+}
+
+void BaseLevelList::Awake()
+{
+    Scroll->OnRefresh = {this, &BaseLevelList::OnItemRefreshFree};
+    Scroll->OnClick = {this, [](QQuickItem* card, int) { GetComponent<LevelItem>(card)->OnClickLevel(); }};
+    Scroll->OnPress = {
+        this, [](QQuickItem* card, int, bool pressed) { GetComponent<LevelItem>(card)->OnPressLevel(pressed); }};
+    Scroll->DragFinished.Subscribe(this, &BaseLevelList::SaveLastPosition);
+    // The language can change, and cloud copies can arrive, while the list is in sight.
+    LocalizationManager->LockitUpdated.Subscribe(Scroll, &ScrollList::Refresh);
+    LevelsStorage::Instance().UpdateLevelComplete.Subscribe(Scroll, &ScrollList::Refresh);
+}
+
+void BaseLevelList::OnItemRefreshFree(QQuickItem* card, int dataIndex)
+{
+    const LevelData& level = _levels.at(dataIndex);
+    const bool isNew =
+        dataIndex < NewCards && LevelManager::Instance().newLevelNumbers.contains(level.CurrentLevelNumber);
+    GetComponent<LevelItem>(card)->Initialize(level, isNew);
+}
+
+#include "moc_BaseLevelList.cpp"

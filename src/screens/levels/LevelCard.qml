@@ -1,0 +1,121 @@
+import QtQuick
+import Tavrin.Screens
+
+// A level in a list: its position, and under that its emblem, its name and how far the player has come.
+CardButton {
+    id: card
+
+    readonly property int inset: 6
+
+    LevelItem {
+        title: name
+        players: detail
+        solvedSprite: solved
+        spriteIcon: emblem
+        starItem: starLogic
+        uiPiece: preview.board
+        lock: cover
+        newLevel: novelty
+        textureBlur: blur
+        longClickButton: longClick
+    }
+    UILongClickButton { id: longClick }
+
+    BoardPicture {
+        id: preview
+
+        x: card.inset
+        y: card.inset
+        width: card.width - 2 * card.inset
+    }
+    Rectangle {
+        id: cover
+
+        objectName: "Lock"
+        anchors.fill: preview
+        visible: false
+        radius: preview.radius
+        color: Style.faded(Style.ground, 0.6)
+
+        Picture { id: blur; anchors.fill: parent; anchors.margins: preview.rim; opacity: 0.25; detail: 0.25 }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Style.tapSize
+            height: width
+            radius: width / 2
+            color: Style.ground
+
+            Icon { anchors.centerIn: parent; name: "lock"; tint: Style.gold }
+        }
+    }
+    Picture {
+        id: emblem
+
+        x: card.inset
+        y: (card.height + preview.y + preview.height - height) / 2
+        width: card.width < 140 ? Style.icon : 32
+        height: width
+
+        Rectangle {
+            id: solved
+
+            objectName: "Solved"
+            x: parent.width - width + 3
+            y: parent.height - height + 3
+            width: 17
+            height: width
+            radius: width / 2
+            color: Style.green
+            border { width: 1.5; color: Style.card }
+
+            Icon { anchors.centerIn: parent; anchors.alignWhenCentered: false; name: "check"; size: 11 }
+        }
+    }
+    TextLabel {
+        id: name
+
+        objectName: "Title"
+        x: emblem.x + emblem.width + card.inset
+        y: preview.y + preview.height + Style.gapTiny
+        width: card.width - x - card.inset
+        height: 20
+        size: Style.fontSmall
+        bold: true
+        maxLines: 1
+    }
+    TextLabel {
+        id: detail
+
+        objectName: "Detail"
+        x: name.x
+        y: name.y + name.height - 2
+        width: name.width - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
+        height: 18
+        size: Style.fontTiny
+        color: Style.textMuted
+        maxLines: 1
+    }
+    Row {
+        id: stars
+
+        anchors { right: name.right; verticalCenter: detail.verticalCenter }
+        spacing: -1
+
+        UIStarListItem { id: starLogic }
+        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
+        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
+        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
+    }
+    Rectangle {
+        id: novelty
+
+        objectName: "New"
+        anchors { right: name.right; verticalCenter: detail.verticalCenter }
+        width: word.width + Style.gap
+        height: 15
+        radius: height / 2
+        color: Style.accent
+
+        TextLabel { id: word; anchors.centerIn: parent; key: "levels_new"; size: 10; bold: true; color: Style.textOnBright }
+    }
+}

@@ -1,0 +1,180 @@
+#include "screens/levels/LevelItem.h"
+
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "data/progress/ProgressHelpers.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/navigation/NavigationService.h"
+#include "framework/popups/PopupDialog.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/match/GameNavigationArgs.h"
+#include "gameplay/themes/ThemesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace {
+
+constexpr int IconCount = 28;
+
+struct LimitKeys
+{
+    const char* Word;
+    const char* Limit;
+};
+
+/// In the order of TimeType. A game without a limit has no such line.
+constexpr LimitKeys FreePlayKeys[] = {{"riddles_levelitem_game", "riddles_levelitem_limit_Unlimit"},
+                                      {"riddles_levelitem_time", "riddles_levelitem_limit_game"},
+                                      {"riddles_levelitem_time", "riddles_levelitem_limit_move"},
+                                      {"riddles_levelitem_time", "riddles_levelitem_limit_delay"},
+                                      {"riddles_levelitem_time", "riddles_levelitem_limit_bronstein"},
+                                      {"riddles_levelitem_time", "riddles_levelitem_limit_fisher"},
+                                      {"riddles_levelitem_move", "riddles_levelitem_limit_count"}};
+
+QString Text(const char* key)
+{
+    return LocalizationManager::Instance().GetString(key);
+}
+
+QString FreePlayLine(TimeType type)
+{
+    const auto index = static_cast<size_t>(type);
+    if (index >= std::size(FreePlayKeys))
+        return {};
+    return Text(FreePlayKeys[index].Word) + ": " + Text(FreePlayKeys[index].Limit);
+}
+
+} // namespace
+
+void LevelItem::Initialize(const LevelData& level, bool isNew)
+{
+    _leveldata = level;
+    Item()->setObjectName("Level" + QString::number(level.LevelNumber));
+    LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
+    if (!progress)
+        progress = std::make_shared<LevelProgress>();
+
+    QString fen;
+    _isWin = Helpers::IsExsistProgress(level.LevelNumber, level, fen);
+    _isLock = level.Lock && !progress->IsUnloked && !_isWin;
+    _uiPiece->Init(fen, _isWin, level.PieceColor == static_cast<int>(GameTypeColor::Black));
+
+    starItem->Init(*progress);
+    newLevel->setVisible(isNew && !_isWin);
+    _solvedSprite->setVisible(progress->IsFinished());
+    _lock->setVisible(_isLock);
+    _spriteIcon->SetSource(
+        AssetUrl(QString("levels/%1.svg").arg(std::max(1, (level.LevelNumber + 1) % (IconCount + 1)))));
+    SetText();
+}
+
+void LevelItem::OnClickLevel()
+{
+    if (UIManager->GetTopPopup())
+        return;
+    DebugLogger::Log(QString("LevelItem is lock = ") + (_isLock ? "True" : "False"));
+    if (_isLock)
+        OfferUnlock();
+    else
+        UIManager->CreateNewUIElement(UiElementType::PopupLoadOut);
+    AnalyticsManager::Instance().SendOpenLevelEvent(newLevel->isVisible());
+}
+
+void LevelItem::OnPressLevel(bool pressed)
+{
+    if (pressed)
+        _longClickButton->OnPressDownButton();
+    else
+        _longClickButton->Reset();
+}
+
+void LevelItem::Awake()
+{
+    _longClickButton->Init({this, &LevelItem::OnLongClickLevel});
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &LevelItem::ShowBlur);
+    ShowBlur();
+}
+
+void LevelItem::ShowBlur()
+{
+    if (const ThemesConfig::BoardTheme* theme = ThemesManager->GetBoardTheme(ThemesManager->ThemesBoardId()))
+        textureBlur->SetSource(theme->TextureBlur);
+}
+
+void LevelItem::SetText()
+{
+    const LevelData& level = _leveldata;
+    switch (level.LevelType) {
+    case LevelTargetEnum::Free:
+        _title->SetText("A.I." + Text("riddles_levelitem_title_free") + ' ' +
+                        QString::number(level.ChessChessStrength));
+        _players->SetText(FreePlayLine(level.TimeType));
+        break;
+    case LevelTargetEnum::OtherLight:
+    case LevelTargetEnum::OtherMedium:
+    case LevelTargetEnum::OtherHard: {
+        const auto number = std::ssize(LevelManager::Instance().ListOf(level.LevelType)) - level.CurrentLevelNumber;
+        _title->SetText(Text("riddles_levelitem_title_collect"));
+        _players->SetText(Text("riddles_levelitem_desc_collect") + " #" + QString::number(number));
+        break;
+    }
+    case LevelTargetEnum::Custom:
+        _title->SetText(Text("riddles_title_custom"));
+        _players->SetText(QString("Win for %1 moves").arg(level.PlayerMove));
+        break;
+    default:
+        _title->SetText(level.Title);
+        _players->SetText({});
+    }
+}
+
+void LevelItem::OfferUnlock()
+{
+    // The answers belong to the screen and not to this card, which a rebuild of the list would take away.
+    const auto play = [level = _leveldata](bool isUnlocked) {
+        if (isUnlocked)
+            NavigationService::Instance().Navigate(GameNavigationArgs(level));
+    };
+    [[maybe_unused]] const auto payWithKeys = [play](bool isPaid) {
+        if (!isPaid)
+            TellOfMissingKeys();
+        play(isPaid);
+    };
+    UIManager->CreateNewUIElement(UiElementType::PopupShowLock);
+}
+
+void LevelItem::TellOfMissingKeys()
+{
+    auto* dialog = UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
+    const auto openShop = [dialog] {
+        UIManager::Instance().CreateNewUIElement(UiElementType::PopupShop);
+        dialog->ClosePopup();
+    };
+    dialog->Initilized(Text("_shop_no_key_desc"), Text("_shop_no_key_title"), {dialog, openShop}, {});
+}
+
+void LevelItem::OnLongClickLevel()
+{
+    const bool isCustom = _leveldata.IsCustom;
+    if (!_isWin && !isCustom)
+        return;
+
+    // Either change makes the menu build its page anew, and this card goes with the old one.
+    auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
+    const Callback<> close{dialog, &PopupDialog::ClosePopup};
+    const Callback<> reset{dialog, [close, level = _leveldata] {
+                               LevelsStorage::Instance().ResetLevelProgress(level);
+                               close();
+                           }};
+    const Callback<> remove{dialog, [close, number = _leveldata.LevelNumber] {
+                                LevelsStorage& storage = LevelsStorage::Instance();
+                                if (const LevelProgressPtr progress = storage.FindCustomProgress(number))
+                                    storage.DeleteCustomLevelProgress(progress);
+                                close();
+                            }};
+    dialog->Initilized(Text("popup_delete_progress"), Text("Warning") + '!',
+                       Text(isCustom ? "levels_delete" : "levels_reset"), Text(isCustom ? "levels_reset" : "Cancel"),
+                       isCustom ? remove : reset, isCustom ? reset : close, false);
+}
+
+#include "moc_LevelItem.cpp"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/navigation/BaseScene.h"
+#include "screens/menu/UiBaseRiddles.h"
+
+/// The menu's scene.
+class RiddlesScene : public BaseScene
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UiBaseRiddles* baseRiddles MEMBER _baseRiddles)
+
+public:
+    ::SceneType SceneType() const override { return ::SceneType::Riddles; }
+
+protected:
+    void BackButtonActions() override { _baseRiddles->BackNativeButton(); }
+
+private:
+    UiBaseRiddles* _baseRiddles = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "screens/menu/UiBaseRiddles.h"
+
+#include "data/progress/LevelsStorage.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/device/InternetReachabilityController.h"
+#include "framework/popups/PopupDialog.h"
+#include "framework/popups/UIManager.h"
+#include "framework/settings/AppSettings.h"
+#include "platform/engine/Stage.h"
+#include "platform/ports/IDevice.h"
+#include "platform/storage/Configuration.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/config/RemoteConfig.h"
+#include "services/games/GameServiceManager.h"
+#include "services/localization/LocalizationManager.h"
+
+void UiBaseRiddles::Back()
+{
+    auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
+    dialog->Initilized(LocalizationManager->GetString("back_riddles_popup_desc"),
+                       LocalizationManager->GetString("back_riddles_popup_title"),
+                       LocalizationManager->GetString("menu_stay"), LocalizationManager->GetString("menu_quit"),
+                       {dialog, &PopupDialog::ClosePopup}, {&Stage::Instance(), &Stage::Quit}, false);
+}
+
+void UiBaseRiddles::FillUIElementsInfo()
+{
+    using enum UserStorage::UserBoostType;
+    AddClickCommand(BtnGroup, {this, &UiBaseRiddles::OnBtnGroup});
+    AddClickCommand(btnShopCoin, {this, [this] { OpenShop(Coins); }});
+    AddClickCommand(btnShopEnergy, {this, [this] { OpenShop(Energy); }});
+    AddClickCommand(btnShopKey, {this, [this] { OpenShop(Key); }});
+    BtnGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());
+    UIManager->PopupOpened.Subscribe(this, &UiBaseRiddles::DisableInput);
+    UIManager->PopupClosed.Subscribe(this, &UiBaseRiddles::EnableInput);
+
+    LevelsStorage::Instance().CountLevelCompleteUpdate();
+    AnalyticsManager::Instance().StartMenu();
+    UIBase::FillUIElementsInfo();
+    OfferOnEntry();
+}
+
+void UiBaseRiddles::OfferOnEntry()
+{
+    const bool enableCloud = RemoteConfig->GetValueBool("_enable_cloud");
+    DebugLogger::Log(QString("enableCloud = ") + (enableCloud ? "True" : "False"));
+    if (enableCloud && !GameServiceManager::Instance().IsLogin() && InternetReachabilityController::IsAvalible() &&
+        LevelsStorage::Instance().GetCountOpenLevels() > RemoteConfig->GetValueInt("popup_show_backup") &&
+        !AppSettings::IsShowPopupBackup()) {
+        UIManager->CreateNewUIElement(UiElementType::PopupShowBackup);
+        AppSettings::SetIsShowPopupBackup(true);
+    }
+}
+
+void UiBaseRiddles::OpenShop(UserStorage::UserBoostType page)
+{
+    AnalyticsManager::Instance().ShopButtonRiddleScene(page);
+    UIManager->CreateNewUIElement(UiElementType::PopupShop);
+}
+
+void UiBaseRiddles::OnBtnGroup()
+{
+    Resolve<IDevice>().OpenUrl(Resolve<Configuration>().PlayersGroup);
+    AnalyticsManager::Instance().GroupButtonRiddleScene();
+}
+
+#include "moc_UiBaseRiddles.cpp"

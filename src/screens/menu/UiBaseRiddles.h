@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/user/UserStorage.h"
+#include "framework/navigation/UIBase.h"
+
+/// The menu's root screen: the ways to the shop and the players' group, the offer on entering, and quitting.
+class UiBaseRiddles : public UIBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Button* btnGroup MEMBER BtnGroup)
+    Q_PROPERTY(Button* btnShopCoin MEMBER btnShopCoin)
+    Q_PROPERTY(Button* btnShopEnergy MEMBER btnShopEnergy)
+    Q_PROPERTY(Button* btnShopKey MEMBER btnShopKey)
+
+public:
+    /// Asks whether to quit.
+    void Back() override;
+    void BackNativeButton() { Back(); }
+
+protected:
+    void FillUIElementsInfo() override;
+
+private:
+    void OfferOnEntry();
+    void OpenShop(UserStorage::UserBoostType page);
+    void OnBtnGroup();
+
+    Button* BtnGroup = nullptr;
+    Button* btnShopCoin = nullptr;
+    Button* btnShopEnergy = nullptr;
+    Button* btnShopKey = nullptr;
+};
