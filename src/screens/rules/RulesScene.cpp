@@ -1,0 +1,11 @@
+#include "screens/rules/RulesScene.h"
+
+#include "framework/navigation/NavigationService.h"
+#include "framework/navigation/RiddlesNavigationArgs.h"
+
+void RulesScene::BackButtonActions()
+{
+    NavigationService->Navigate(RiddlesNavigationArgs());
+}
+
+#include "moc_RulesScene.cpp"

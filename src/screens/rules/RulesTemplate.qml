@@ -1,0 +1,174 @@
+import QtQuick
+import Tavrin.Screens
+
+Item {
+    id: scene
+
+    readonly property real columnWidth: width - 2 * Style.gap
+
+    anchors.fill: parent
+
+    RulesScene {}
+    UiBaseRules {
+        btnClose: back
+        pieceTexture: piece
+        pieceTitle: name
+        pieceDiscription: description
+        scrollView: scroller
+        boardParent: board
+    }
+
+    IconButton {
+        id: back
+
+        objectName: "BtnClose"
+        x: Style.gap
+        y: Style.gapSmall
+        icon: "back"
+    }
+    TextLabel {
+        x: back.x + back.width + Style.gapSmall
+        anchors.verticalCenter: back.verticalCenter
+        width: scene.width - 2 * x
+        key: "rules_title"
+        size: Style.fontTitle
+        bold: true
+        maxLines: 1
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Card {
+        id: page
+
+        x: Style.gap
+        anchors.top: back.bottom
+        anchors.topMargin: Style.gapSmall
+        anchors.bottom: board.top
+        anchors.bottomMargin: Style.gap
+        width: scene.columnWidth
+
+        Rectangle {
+            id: medal
+
+            x: Style.gap
+            y: Style.gap
+            width: 48
+            height: width
+            radius: Style.radius
+            color: Style.wood
+
+            Picture {
+                id: piece
+
+                objectName: "PiecePicture"
+                anchors.fill: parent
+                anchors.margins: 2
+            }
+        }
+        TextLabel {
+            id: name
+
+            objectName: "PieceTitle"
+            x: medal.x + medal.width + Style.gap
+            anchors.verticalCenter: medal.verticalCenter
+            width: page.width - x - Style.gap
+            size: Style.fontTitle
+            bold: true
+            maxLines: 1
+        }
+        PointerArea {
+            id: pageArea
+
+            anchors.fill: parent
+        }
+        ScrollView {
+            id: scroller
+
+            anchors.fill: parent
+            anchors.margins: Style.gap
+            anchors.topMargin: medal.y + medal.height + Style.gapSmall
+            indicatorOffset: Style.gapSmall
+
+            TextLabel {
+                id: description
+
+                objectName: "PieceDescription"
+                width: parent.width
+                size: Style.fontSmall
+            }
+        }
+    }
+
+    Item {
+        id: board
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: next.top
+        anchors.bottomMargin: Style.gap
+        width: Math.min(scene.columnWidth, scene.height - 320)
+        height: width
+    }
+    PointerArea {
+        id: boardArea
+
+        objectName: "SwipeArea"
+        anchors.top: board.top
+        anchors.bottom: board.bottom
+        width: scene.width
+    }
+
+    IconButton {
+        objectName: "BtnPrevious"
+        x: Style.gap
+        anchors.bottom: next.bottom
+        width: next.width
+        icon: "chevron-left"
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: next.verticalCenter
+        width: points.width + 2 * Style.gap
+        height: 26
+        radius: height / 2
+        color: Style.line
+
+        Row {
+            id: points
+
+            anchors.centerIn: parent
+            spacing: Style.gapSmall
+
+            SwipePoint {}
+            Repeater {
+                model: 6
+
+                Rectangle {
+                    required property int index
+
+                    objectName: index
+                    width: 9
+                    height: width
+                    radius: width / 2
+                    color: index === 0 ? "white" : "black"
+                }
+            }
+        }
+    }
+    IconButton {
+        id: next
+
+        objectName: "BtnNext"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Style.gap
+        width: 72
+        kind: "primary"
+        icon: "chevron-right"
+    }
+
+    RulesInstaller {}
+    // After the installer, so that it is awake when the installer's manager asks for it.
+    SwipeManager {
+        coliders: [pageArea, boardArea]
+    }
+}

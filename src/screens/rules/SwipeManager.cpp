@@ -1,0 +1,42 @@
+#include "screens/rules/SwipeManager.h"
+
+#include <QVector2D>
+
+#include <cmath>
+
+Swipe SwipeManager::Classify(QPointF stroke)
+{
+    // The sine of 30 degrees, which is how far a stroke may lean.
+    constexpr float MaxLean = 0.5F;
+
+    const QVector2D direction = QVector2D(stroke).normalized();
+    if (direction.isNull())
+        return Swipe::None;
+    if (std::abs(direction.x()) < MaxLean)
+        return direction.y() < 0 ? Swipe::Up : Swipe::Down;
+    if (std::abs(direction.y()) < MaxLean)
+        return direction.x() < 0 ? Swipe::Left : Swipe::Right;
+    return Swipe::None;
+}
+
+void SwipeManager::Awake()
+{
+    Container::Current().Provide(*this);
+    for (PointerArea* area : std::as_const(_coliders)) {
+        area->Pressed.Subscribe(this, [this](QPointF point) { _pressPosition = point; });
+        area->Released.Subscribe(this, [this, area](QPointF point) { OnRelease(*area, point); });
+    }
+}
+
+void SwipeManager::OnRelease(const PointerArea& area, QPointF point)
+{
+    Swipe direction = Classify(point - _pressPosition);
+    if (point == _pressPosition && area.objectName().contains("Previous"))
+        direction = Swipe::Right;
+    else if (point == _pressPosition && area.objectName().contains("Next"))
+        direction = Swipe::Left;
+    if (direction != Swipe::None)
+        _action(direction);
+}
+
+#include "moc_SwipeManager.cpp"
