@@ -1,5 +1,7 @@
 #include "Tour.h"
 
+#include "support/LabelCheck.h"
+
 #include <QImage>
 
 #include <cstdio>
@@ -17,4 +19,6 @@ void Tour::Shoot(const QString& name, double settleSeconds)
     if (!Game.Screenshot().save(path))
         throw std::runtime_error("cannot write " + path.toStdString());
     std::puts(qUtf8Printable(path));
+    for (const QString& fault : FindLabelFaults(Game))
+        qCritical("%s: %s", qUtf8Printable(name), qUtf8Printable(fault));
 }

@@ -22,7 +22,7 @@ public:
 
     Tour(const QDir& out, const QString& leg) : _out(out), _leg(leg) {}
 
-    /// Lets the screen come to rest and saves its picture as LEG-NAME.png.
+    /// Lets the screen come to rest, saves its picture as LEG-NAME.png and reports its faulty labels.
     void Shoot(const QString& name, double settleSeconds = 0.5);
 
     GameHarness Game;

@@ -90,7 +90,7 @@ TEST_P(TutorialPage, PlaysLegalMovesForAHundredPliesOrToItsEnd)
     game.Random.Always = 0;
 
     for (int ply = 0; ply < Plies && !GameManager::Instance()->IsGameOver(); ++ply) {
-        const ChessEngine before = Game();
+        ChessEngine before = Game();
         std::vector<std::string> reachable;
         for (const auto& move : Rules::LegalMoves(before)) {
             ChessEngine after = before;
