@@ -1,16 +1,31 @@
 #include "framework/device/CamShot.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 namespace {
 
-constexpr int AntialiasingSamples = 8;
+constexpr int Oversampling = 2;
 
 QSize CaptureSize(int width, int height, int maxSize)
 {
     return QSize(width, height).scaled(maxSize, maxSize, Qt::KeepAspectRatio);
+}
+
+/// Null while the window cannot draw.
+QImage DrawNow(QQuickItem& rig, QSize size)
+{
+    // A grab is made with the window's next frame. Grabbing the window draws that frame at once; the rig
+    // stands far outside it, in case the frame is shown.
+    rig.setX(-2 * rig.window()->width() - rig.width());
+    rig.setVisible(true);
+    const auto grab = rig.grabToImage(size);
+    rig.window()->grabWindow();
+    rig.setVisible(false);
+    return grab ? grab->image() : QImage();
 }
 
 } // namespace
@@ -34,29 +49,17 @@ QImage CamShot::MakeTexFromOurVirtualThingy(int width, int height, int maxSize)
 
 QImage CamShot::Capture(QSize size, bool antialiasing)
 {
-    // A window that is never shown draws at once, at any size, and leaves the game's own window alone.
-    QQuickWindow camera;
-    QSurfaceFormat format = camera.format();
-    format.setSamples(antialiasing ? AntialiasingSamples : 0);
-    camera.setFormat(format);
-    camera.resize(size);
-
     QQuickItem* rig = Item();
-    QQuickItem* home = rig->parentItem();
-    rig->setParentItem(camera.contentItem());
     rig->setSize(size);
-    rig->setVisible(true);
     PrepareRig();
-    camera.setColor(Back);
+    const QImage drawn = DrawNow(*rig, antialiasing ? size * Oversampling : size);
+    if (drawn.isNull())
+        return {};
 
-    QImage picture = camera.grabWindow();
-
-    rig->setVisible(false);
-    rig->setParentItem(home);
-
-    // On a high-density screen the window has more pixels than were asked for.
-    picture.setDevicePixelRatio(1);
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Back);
+    QPainter(&picture).drawImage(picture.rect(), drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return picture;
 }
 
 #include "moc_CamShot.cpp"

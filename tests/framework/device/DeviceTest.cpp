@@ -55,8 +55,7 @@ TEST_F(DeviceHelpers, PermissionsAreAskedInTurnWhateverTheAnswers)
 
 TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
 {
-    QQuickItem* home = Stage::Instance().OverlayRoot();
-    auto* rig = new QQuickItem(home);
+    auto* rig = new QQuickItem(Stage::Instance().OverlayRoot());
     AddComponent<CamShot>(rig)->Back = Qt::red;
 
     for (const auto& [asked, made] : {std::pair{QSize(400, 800), QSize(400, 800)}, {QSize(3, 1), QSize(800, 266)}}) {
@@ -67,7 +66,6 @@ TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
         EXPECT_EQ(picture.pixelColor(5, 5), Qt::red);
     }
     EXPECT_FALSE(rig->isVisible());
-    EXPECT_EQ(rig->parentItem(), home);
 
     Destroy(rig);
     EXPECT_EQ(CamShot::Instance(), nullptr);
