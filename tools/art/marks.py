@@ -3,7 +3,7 @@
 
 from svg import BLACK, ORANGE, WHITE, circle, path, radial, rect, save
 
-AMBER, AZURE, ALARM = "#ffd21f", "#12b5ff", "#ff0000"
+AMBER, AZURE, ALARM = "#ffdd47", "#12b5ff", "#ff0000"
 
 
 def border(inset, width, colour, opacity=1):
@@ -27,7 +27,7 @@ def ring(radius, width, colour, opacity=1):
 
 def main():
     save("marks/target", circle(50, 50, 15, fill="#14301a", fill_opacity=0.58), ring(16.5, 3, WHITE, 0.6))
-    save("marks/last-move", rect(0, 0, 100, 100, fill=AMBER, fill_opacity=0.52), border(0, 3, "#8a5a00", 0.45))
+    save("marks/last-move", rect(0, 0, 100, 100, fill=AMBER, fill_opacity=0.68), border(0, 3, "#8a5a00", 0.45))
     save("marks/selection", *framed(ORANGE, 0.5))
     save("marks/hint", *framed(AZURE, 0.5))
 

@@ -9,6 +9,7 @@ BoardView {
     // is exactly one square.
     readonly property vector3d markerStep: Qt.vector3d(squareSide / 0.944, 0, squareSide / 1.04)
     readonly property vector3d h1: Qt.vector3d(3.5 * squareSide, 0, 3.5 * squareSide)
+    readonly property bool canDrawSolids: GraphicsInfo.api !== GraphicsInfo.Software
 
     // A square's place as the markers measure it.
     function home(file: int, rank: int): vector3d {
@@ -37,6 +38,10 @@ BoardView {
         anchors.centerIn: parent
         width: Math.min(board.width, board.height)
         height: width
+        // Where Qt draws without a graphics interface there is no 3D, and the flat board is tilted instead.
+        transform: Matrix4x4 {
+            matrix: board.perspective && !board.canDrawSolids ? board.tilt(surface.square) : Qt.matrix4x4()
+        }
 
         BoardSurface {
             id: surface
@@ -74,8 +79,8 @@ BoardView {
             id: solid
 
             anchors.fill: parent
-            active: board.perspective && GraphicsInfo.api !== GraphicsInfo.Software
-            onActiveChanged: if (active) setSource("SolidBoard.qml", { board, surface, pieces: pieceLayer })
+            active: board.perspective && board.canDrawSolids
+            onActiveChanged: setSource(active ? "SolidBoard.qml" : "", { board, surface, pieces: pieceLayer })
         }
     }
 

@@ -80,6 +80,18 @@ BoardNode* BoardView::PieceAlong(const Ray& ray) const
     return nullptr;
 }
 
+QMatrix4x4 BoardView::tilt(float drawnSquare) const
+{
+    QMatrix4x4 tilt;
+    tilt.translate(-QVector3D(_stage->position()));
+    tilt *= Camera();
+    tilt.rotate(90, 1, 0, 0);
+    tilt.scale(SquareSide() / drawnSquare);
+    tilt.translate(-QVector3D(_stage->boundingRect().center()));
+    // A flat item has no depth.
+    return tilt.toTransform();
+}
+
 float BoardView::SquareSide()
 {
     return BoardNode::SquareSide;
@@ -87,8 +99,8 @@ float BoardView::SquareSide()
 
 QMatrix4x4 BoardView::Camera() const
 {
-    const QQuickItem* filled = _perspective ? _stage : SquareLayer;
-    const QRectF area = mapRectFromItem(filled, filled->boundingRect());
+    const QRectF area = _perspective ? QRectF(_stage->position(), _stage->size())
+                                     : mapRectFromItem(SquareLayer, SquareLayer->boundingRect());
     QMatrix4x4 camera;
     camera.translate(QVector3D(area.center()));
     camera.scale(float(area.width()) / 2, float(-area.height()) / 2, 1);

@@ -53,6 +53,11 @@ public:
     /// The first piece whose solid form the ray passes through, or null.
     BoardNode* PieceAlong(const Ray& ray) const;
 
+    /// Turns the flat board, whose squares are drawn this wide, into what the perspective camera sees of it.
+    Q_INVOKABLE QMatrix4x4 tilt(float drawnSquare) const;
+
+    /// The piece templates still stand on their home squares.
+    bool arrangeAgain = true;
     QQuickItem* SquareLayer = nullptr;
     QQuickItem* PieceLayer = nullptr;
 

@@ -68,7 +68,7 @@ Item {
         PieceGeometry { id: king; shape: "king" }
 
         Wood { id: boxwood; body: "#fff1d6"; sheen: "#4a2c10"; gloss: 0.3 }
-        Wood { id: ebony; body: "#453c3b"; sheen: "#8b8990"; gloss: 0.55 }
+        Wood { id: ebony; body: "#4e4442"; sheen: "#a19ea6"; gloss: 0.55 }
 
         CustomMaterial {
             id: shadow

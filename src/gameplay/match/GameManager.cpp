@@ -44,7 +44,8 @@ void GameManager::Initialization(const GameConfig& config)
     chessEngine.c0_set_start_position("");
 
     PlanesOnBoard();
-    TransformVisualAllToH1();
+    if (std::exchange(_board->arrangeAgain, false))
+        TransformVisualAllToH1();
     Position2Board();
     _pieceCount = static_cast<int>(Rules::ReadEntries(chessEngine.c0_position).size());
     HideBlankPieces();
@@ -60,6 +61,8 @@ void GameManager::PreInitialization()
     QQuickItem* scene = Stage::Instance().UiRoot();
     _board = ComponentsUnder<BoardView>(scene).at(0);
     _board->SetTurned(_side < 0);
+    // A board that plays by itself leaves swipes to what lies under it.
+    _board->SetColliderEnabled(_side != 0);
     _board->Pressed.Subscribe(this, &GameManager::DragDetect);
     SetCameraType(AppSettings::Is3D());
 

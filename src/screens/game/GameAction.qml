@@ -1,0 +1,41 @@
+import QtQuick
+import Tavrin.Screens
+
+// A button of the game screen's bottom row: a glyph over a caption.
+Button {
+    id: button
+
+    property alias key: caption.key
+    property alias icon: glyph.name
+    property alias kind: face.kind
+    readonly property alias ink: face.ink
+    readonly property alias glyph: glyph
+    default property alias extras: holder.data
+
+    height: 56
+
+    data: ButtonFace {
+        id: face
+
+        button: button
+
+        Icon { id: glyph; x: (parent.width - width) / 2; y: 7; tint: face.ink }
+
+        TextLabel {
+            id: caption
+
+            x: 3
+            y: 32
+            width: parent.width - 2 * x
+            height: 18
+            text: button.text
+            size: Style.fontTiny
+            bold: true
+            maxLines: 1
+            color: face.ink
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Item { id: holder; anchors.fill: parent }
+    }
+}

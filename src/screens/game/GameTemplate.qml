@@ -1,0 +1,168 @@
+import QtQuick
+import Tavrin.Screens
+
+// The scene of a match. The board is as wide as the column, and the two sides stay next to it.
+Item {
+    id: scene
+
+    anchors.fill: parent
+
+    GameScene { uiBaseGame: screen }
+
+    UIBaseGame {
+        id: screen
+
+        btnClose: back
+        btnSettings: settings
+        btnReStep: undo
+        btnBoost: hint
+        viewButton: view
+        btnSubMenu: history
+        btnShare: share
+        boostCount: energy
+        priceHelp: price
+        player: player
+        engine: engine
+        parrentEffect: table
+        checkEffect: Announcement { objectName: "CheckEffect"; key: "effect_check"; color: Style.red; size: Style.fontTitle; stay: 450 }
+        checkmateEffect: Announcement { objectName: "CheckmateEffect"; key: "effect_checkmate"; color: Style.gold }
+        patEffect: Announcement { objectName: "PatEffect"; key: "effect_stalemate"; color: Style.blue }
+    }
+
+    Item {
+        id: top
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.gapTiny }
+        height: Style.tapSize
+
+        IconButton { id: back; objectName: "BtnBack"; kind: "quiet"; icon: "back" }
+        IconButton { id: settings; objectName: "BtnSettings"; anchors.right: parent.right; kind: "quiet"; icon: "settings" }
+    }
+
+    Column {
+        id: middle
+
+        readonly property real room: actions.y - top.y - top.height - 2 * Style.gapTiny
+        readonly property real aroundBoard: engine.height + player.height + moves.height
+
+        y: top.y + top.height + Style.gapTiny + (room - height) / 2
+        width: parent.width
+        spacing: Math.max(Style.gapTiny, Math.min(Style.gap, (room - aroundBoard - width) / 5))
+
+        SideStrip {
+            id: engine
+
+            objectName: "Engine"
+            x: Style.gapSmall
+            width: parent.width - 2 * x
+            avatar: "avatar-engine"
+            capturesName: "EnemyChess"
+            capturesViewName: "ScrollViewEnemy"
+
+            Spinner { objectName: "WaiterRoot"; x: -3; y: -3; size: engine.height + 6; tint: Style.ivory }
+        }
+
+        Item {
+            id: table
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(middle.width, middle.room - middle.aroundBoard - 3 * middle.spacing)
+            height: width
+
+            Board3DTemplate { objectName: "Board" }
+        }
+
+        SideStrip {
+            id: player
+
+            objectName: "Player"
+            x: Style.gapSmall
+            width: parent.width - 2 * x
+            avatar: "avatar"
+            capturesName: "PlayerChess"
+            capturesViewName: "ScrollViewPlayer"
+        }
+
+        Rectangle {
+            id: moves
+
+            x: Style.gapSmall
+            width: parent.width - 2 * x
+            height: 32
+            radius: Style.radiusSmall
+            color: Style.sunken
+
+            TextLabel {
+                anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+                visible: moveRow.children.length === 0
+                key: "game_goal"
+                size: Style.fontSmall
+                maxLines: 1
+                color: Style.textMuted
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            ScrollView {
+                id: moveView
+
+                anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+                horizontal: true
+
+                Row {
+                    id: moveRow
+
+                    objectName: "MoveList"
+                    height: moves.height
+                    spacing: Style.gap
+
+                    UIMessageGrid { scroll: moveView }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: actions
+
+        readonly property real unit: (width - 4 * spacing) / 5.6
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Style.gapSmall }
+        spacing: Style.gapSmall
+
+        GameAction { id: undo; objectName: "BtnReStep"; width: actions.unit; icon: "undo"; key: "game_undo"; enabled: false }
+        GameAction { id: history; objectName: "BtnSubMenu"; width: actions.unit; icon: "history"; key: "game_moves" }
+
+        GameAction {
+            id: hint
+
+            objectName: "BtnBoost"
+            width: actions.unit * 1.6
+            kind: "primary"
+            icon: "hint"
+            key: "game_hint"
+            glyph.x: hint.width / 2 - Style.icon - 2
+
+            Row {
+                x: parent.width / 2
+                y: 9
+
+                Icon { y: 2; name: "energy"; size: 16; tint: hint.ink }
+                TextLabel { id: price; objectName: "HintPrice"; height: 20; size: Style.fontSmall; bold: true; maxLines: 1; color: hint.ink }
+            }
+
+            Card {
+                x: parent.width - width + Style.gapTiny
+                y: -Style.gapSmall
+                width: Math.max(height, energy.width + Style.gap)
+                height: 20
+                radius: height / 2
+                color: Style.raised
+
+                TextLabel { id: energy; objectName: "BoostCount"; anchors.centerIn: parent; size: Style.fontTiny; bold: true; maxLines: 1 }
+            }
+        }
+
+        GameAction { id: view; objectName: "UIViewButton"; width: actions.unit; icon: text === "3D" ? "view-3d" : "view-2d" }
+        GameAction { id: share; objectName: "BtnShare"; width: actions.unit; icon: "share"; key: "game_share" }
+    }
+}

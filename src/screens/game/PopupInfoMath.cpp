@@ -1,0 +1,127 @@
+#include "screens/game/PopupInfoMath.h"
+
+#include "data/user/UserStorage.h"
+#include "framework/constants/Strings.h"
+#include "framework/device/SystemToolsWrapper.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/match/MatchManager.h"
+#include "gameplay/themes/ThemesManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/ports/IDevice.h"
+#include "screens/game/UIMoveItem.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/sharing/ShareManager.h"
+
+namespace {
+
+constexpr int ShownFenLength = 32;
+
+/// Empty when no match is running.
+LevelProgress RunningProgress()
+{
+    const MatchManager* record = MatchManager::Instance();
+    return record && record->LevelProgress() ? *record->LevelProgress() : LevelProgress();
+}
+
+} // namespace
+
+void PopupInfoMath::InitUIHandlers()
+{
+    PopupBase::InitUIHandlers();
+    AddCommand(btnShare, {this, &PopupInfoMath::ShareClickCommand});
+    AddCommand(btnCopy, {this, &PopupInfoMath::CopyClickCommand});
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::MarkBoardItems);
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::FillPieceItems);
+    ThemesManager->OnChangeThemesPieces.Subscribe(this, &PopupInfoMath::MarkPieceItems);
+}
+
+void PopupInfoMath::FillUIElementsInfo()
+{
+    GenerateThemeItems();
+    // Choosing the themes again fills and marks the items.
+    SelectBoardTheme(ThemesManager->ThemesBoardId());
+    SelectPieceTheme(ThemesManager->ThemesPieceId());
+    CreateHistoryMoves();
+}
+
+void PopupInfoMath::GenerateThemeItems()
+{
+    Templates& templates = Templates::Instance();
+    for (int id = 0; id < ThemesManager->GetCountPieceThemes(); ++id)
+        _themeItemsPiece.push_back(templates.Instantiate<ThemeItemPieces>(*piece, gridPiece));
+
+    for (int id = 0; id < ThemesManager->GetCountBoardThemes(); ++id) {
+        QString name;
+        const QUrl texture = ThemesManager->GetBoardTexture(id, true, &name);
+        _themeItemsBoard.push_back(templates.Instantiate<ThemeItem>(*item, gridBoard));
+        _themeItemsBoard.back()->Init(texture, name, id, ThemesManager->GetBoardPremium(id), {this, &PopupInfoMath::SelectBoardTheme});
+    }
+}
+
+void PopupInfoMath::FillPieceItems()
+{
+    for (int id = 0; id < std::ssize(_themeItemsPiece); ++id) {
+        QString name;
+        const auto pieces = ThemesManager->GetPiecesTexture(id, &name);
+        _themeItemsPiece[id]->Init(pieces, ThemesManager->GetBoardTexture(true), name, id, ThemesManager->GetPiecePremium(id),
+                                   ThemesManager->GetPieceBlur(id), {this, &PopupInfoMath::SelectPieceTheme});
+    }
+    MarkPieceItems();
+}
+
+void PopupInfoMath::MarkBoardItems()
+{
+    for (ThemeItem* each : _themeItemsBoard)
+        each->SetSelect(ThemesManager->ThemesBoardId());
+}
+
+void PopupInfoMath::MarkPieceItems()
+{
+    for (ThemeItemPieces* each : _themeItemsPiece)
+        each->SetSelect(ThemesManager->ThemesPieceId());
+}
+
+void PopupInfoMath::SelectBoardTheme(int id)
+{
+    if (ThemesManager->GetBoardPremium(id))
+        OfferTheme(id, false);
+    else
+        ThemesManager->SetThemesBoardId(id);
+}
+
+void PopupInfoMath::SelectPieceTheme(int id)
+{
+    if (ThemesManager->GetPiecePremium(id))
+        OfferTheme(id, true);
+    else
+        ThemesManager->SetThemesPieceId(id);
+}
+
+void PopupInfoMath::OfferTheme(int id, bool isPiece)
+{
+    (void)id;
+    (void)isPiece;
+}
+
+void PopupInfoMath::CreateHistoryMoves()
+{
+    const LevelProgress progress = RunningProgress();
+    lblFen->SetText(progress.LastFEN.left(ShownFenLength) + "...");
+    for (const auto& [number, move] : progress._allMove)
+        Templates::Instance().Instantiate<UIMoveItem>(Strings::PathStatMove, grid)->Init(number, move);
+    noInfos->setVisible(progress._allMove.empty());
+}
+
+void PopupInfoMath::CopyClickCommand()
+{
+    Resolve<IDevice>().CopyToClipboard(RunningProgress().LastFEN);
+    SystemToolsWrapper::Toast(LocalizationManager->GetString("toast_copy"), false);
+}
+
+void PopupInfoMath::ShareClickCommand()
+{
+    Close();
+    ShareManager::Instance().ShareImageBoard();
+}
+
+#include "moc_PopupInfoMath.cpp"

@@ -1,0 +1,100 @@
+import QtQuick
+import Tavrin.Screens
+
+// One side of a match: its avatar, name, captures and clock.
+SidePanel {
+    id: side
+
+    property alias avatar: face.name
+    property alias capturesName: captures.objectName
+    property alias capturesViewName: capturesView.objectName
+
+    height: 46
+    nameLabel: name
+    scoreLabel: score
+    limitLabel: limit
+    avatarPicture: face
+
+    Rectangle {
+        id: ring
+
+        width: side.height
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border { width: side.toMove ? 3 : 1; color: side.toMove ? Style.accent : Style.line }
+
+        Picture { id: face; anchors { fill: parent; margins: 4 } }
+    }
+
+    Item {
+        anchors { left: ring.right; right: chip.left; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+        height: side.height
+
+        TextLabel {
+            id: name
+
+            objectName: "Name"
+            width: Math.min(implicitWidth, parent.width * (score.text ? 0.55 : 1))
+            height: 24
+            bold: true
+            maxLines: 1
+        }
+
+        TextLabel {
+            id: score
+
+            objectName: "Score"
+            anchors { left: name.right; right: parent.right; leftMargin: Style.gapSmall }
+            y: 1
+            height: 24
+            size: Style.fontTiny
+            color: Style.gold
+            maxLines: 1
+        }
+
+        Flickable {
+            id: capturesView
+
+            y: 25
+            width: parent.width
+            height: Style.iconSmall
+            contentWidth: captures.width
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row { id: captures; spacing: -6 }
+        }
+    }
+
+    Card {
+        id: chip
+
+        property real alarm
+
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: Math.min(Math.max(limit.implicitWidth + 2 * Style.gap, 104), side.width * 0.42)
+        height: 36
+        radius: Style.radiusSmall
+        color: side.lowOnTime ? Qt.tint(Style.red, Style.faded(Style.shade, alarm)) : side.toMove ? Style.ivory : Style.card
+
+        SequentialAnimation on alarm {
+            running: side.lowOnTime
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 0; to: 0.45; duration: Style.slow }
+            NumberAnimation { to: 0; duration: Style.slow }
+        }
+
+        TextLabel {
+            id: limit
+
+            objectName: "Limit"
+            anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+            bold: true
+            maxLines: 1
+            color: side.toMove && !side.lowOnTime ? Style.textOnBright : Style.text
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

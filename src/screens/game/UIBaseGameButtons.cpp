@@ -1,0 +1,137 @@
+#include "framework/device/SystemToolsWrapper.h"
+#include "framework/navigation/NavigationService.h"
+#include "framework/navigation/RiddlesNavigationArgs.h"
+#include "framework/popups/PopupDialog.h"
+#include "framework/popups/UIManager.h"
+#include "framework/widgets/ImageWaiter.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/sound/AudioManager.h"
+#include "screens/game/UIBaseGame.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/sharing/ShareManager.h"
+
+namespace {
+constexpr double TakeBackDelay = 1;
+}
+
+void UIBaseGame::InitUIHandlers()
+{
+    UIBase::InitUIHandlers();
+    AddCommand(UIViewButton, {this, &UIBaseGame::ChangeViewGame});
+    AddCommand(BtnReStep, {this, &UIBaseGame::OnBtnReStep});
+    AddCommand(BtnBoost, {this, &UIBaseGame::OnBtnBoost});
+    AddCommand(BtnSubMenu, {this, &UIBaseGame::OnBtnSubMenu});
+    AddCommand(BtnShare, {this, &UIBaseGame::OnBtnShareGame});
+    AddCommand(BtnSettings, {this, &UIBaseGame::OnBtnSettings});
+    AddClickCommand(btnShopCoin, {this, [this] { OpenShop(UserStorage::UserBoostType::Coins); }});
+    AddClickCommand(btnShopEnergy, {this, [this] { OpenShop(UserStorage::UserBoostType::Energy); }});
+}
+
+void UIBaseGame::Back()
+{
+    const auto leave = [this] {
+        StopAllRoutines();
+        NavigationService->Navigate(RiddlesNavigationArgs(true));
+    };
+    auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
+    dialog->Initilized(Text("back_game_popup_desc_2"), Text("back_game_popup_title"), Text("back_game_popup_stay"),
+                       Text("back_game_popup_leave"), {dialog, &PopupDialog::ClosePopup}, {this, leave}, false);
+}
+
+void UIBaseGame::OnBtnBoost()
+{
+    AnalyticsManager::Instance().OnClickBoosterUsed();
+    if (!_match || _match->IsAIMove()) {
+        RefuseHint("toast_wait_you_move");
+    } else if (_match->IsHintActive()) {
+        RefuseHint("toast_help_is_ready");
+    } else if (_isWaitBooster) {
+        return;
+    } else if (UserStorage::Instance().Energy() < HintPrice()) {
+        OfferEnergy();
+        PlayPopupSound(ListUIEffectType::ErrorEffect);
+    } else {
+        _isWaitBooster = true;
+        AnalyticsManager::Instance().UsedBooster();
+        UserStorage::Instance().ModifyEnergy(-HintPrice(), false);
+        PlayPopupSound(ListUIEffectType::HintEffect);
+        AudioManager::Instance().PlayVibro(ActionType::Move);
+        _match->GetHelpMove();
+    }
+}
+
+void UIBaseGame::RefuseHint(const QString& toastKey)
+{
+    SystemToolsWrapper::Toast(Text(toastKey), false);
+    PlayPopupSound(ListUIEffectType::ErrorEffect);
+}
+
+void UIBaseGame::OfferEnergy()
+{
+    UIManager->CreateNewUIElement(UiElementType::PopupShowLock);
+}
+
+void UIBaseGame::OnBtnReStep()
+{
+    const bool counts = _match && _match->IsCanMoveBack();
+    AnalyticsManager::Instance().OnClickBtnReStep(counts);
+    if (counts)
+        StartRoutine(TakeBackAfterDelay());
+    else
+        PlayPopupSound(ListUIEffectType::ErrorEffect);
+}
+
+Routine UIBaseGame::TakeBackAfterDelay()
+{
+    const Callback<> confirm{this, [] {
+                                   PlayPopupSound(ListUIEffectType::UndoEffect);
+                                   AudioManager::Instance().PlayVibro(ActionType::Move);
+                               }};
+    _isTakingBack = true;
+    ChangeState();
+    _match->ImageWaiter()->Show();
+    co_await Seconds(TakeBackDelay);
+
+    _isTakingBack = false;
+    if (_match) {
+        _match->ImageWaiter()->Hide();
+        _match->MoveBack(confirm);
+    }
+    ChangeState();
+}
+
+void UIBaseGame::ChangeViewGame()
+{
+    if (!_match)
+        return;
+    PlayPopupSound(ListUIEffectType::ButtonClick1);
+    _match->SetCameraType();
+    ShowViewName();
+    AnalyticsManager::Instance().ChangeViewGameScene(_match->Is3DType());
+}
+
+void UIBaseGame::OnBtnSubMenu()
+{
+    AnalyticsManager::Instance().OnClickSubMenu();
+    PlayPopupSound(ListUIEffectType::ButtonClick1);
+    UIManager->CreateNewUIElement(UiElementType::InfoMath);
+}
+
+void UIBaseGame::OnBtnShareGame()
+{
+    AnalyticsManager::Instance().OnClickShareGame();
+    PlayPopupSound(ListUIEffectType::ButtonClick1);
+    ShareManager::Instance().ShareImageBoard();
+}
+
+void UIBaseGame::OnBtnSettings()
+{
+    PlayPopupSound(ListUIEffectType::ButtonClick1);
+    UIManager->CreateNewUIElement(UiElementType::Settings);
+}
+
+void UIBaseGame::OpenShop(UserStorage::UserBoostType page)
+{
+    AnalyticsManager::Instance().ShopButtonGameScene(page);
+    UIManager->CreateNewUIElement(UiElementType::PopupShop);
+}

@@ -1,0 +1,63 @@
+#include "screens/game/UIMessageGrid.h"
+
+#include "framework/constants/Helpers.h"
+#include "framework/constants/Strings.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/match/MatchManager.h"
+#include "platform/engine/Templates.h"
+
+void UIMessageGame::Init(int index, const MessageOnBoard& item)
+{
+    if (index % 2 == 1 && !item.Castling)
+        Labelindex->SetText(QString("%1.").arg((index + 1) / 2));
+    Labelmove->SetText(item.Move);
+    _spriteName = item.Piece == GameTypeEnum::WhiteBishop ? "var" : Helpers::GetSpriteName(item.Piece);
+    Q_EMIT spriteNameChanged();
+}
+
+void UIMessageGrid::Subscribe()
+{
+    const auto followPopups = [this] { SetActive(!UIManager->IsOpenedPopups()); };
+    UIManager->PopupOpened.Subscribe(this, followPopups);
+    UIManager->PopupClosed.Subscribe(this, followPopups);
+}
+
+Routine UIMessageGrid::FollowRecord()
+{
+    co_await Until([] { return MatchManager::Instance(); });
+    MatchManager& record = *MatchManager::Instance();
+    record.EventMovePiece.Subscribe(this, &UIMessageGrid::Refresh);
+    record.EventTakeBackMove.Subscribe(this, &UIMessageGrid::Refresh);
+    record.CheckMove.Subscribe(this, [this] { MarkLastRow(&UIMessageGame::SetCheck); });
+    record.CheckmateMove.Subscribe(this, [this] { MarkLastRow(&UIMessageGame::SetCheckMat); });
+    Refresh();
+}
+
+void UIMessageGrid::Refresh()
+{
+    const LevelProgress::Moves* moves = MatchManager::Instance()->GetAllEveryBodyMove();
+    if (!moves)
+        return;
+    for (; _rows.size() > moves->size(); _rows.pop_back())
+        Destroy(_rows.back()->SceneObject());
+
+    std::size_t entries = 0;
+    int turns = 0;
+    for (const auto& [number, move] : *moves) {
+        turns += move.Castling ? 0 : 1;
+        if (++entries <= _rows.size())
+            continue;
+        _rows.push_back(Templates::Instance().Instantiate<UIMessageGame>(Strings::PathMessItem, SceneObject(), {{"objectName", move.Move}}));
+        _rows.back()->Init(turns, move);
+    }
+    // The list rests at its newest move.
+    _scroll->SetPosition(1);
+}
+
+void UIMessageGrid::MarkLastRow(void (UIMessageGame::*mark)())
+{
+    if (!_rows.empty())
+        std::invoke(mark, _rows.back());
+}
+
+#include "moc_UIMessageGrid.cpp"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/progress/MessageOnBoard.h"
+#include "framework/base/HelpSubscribe.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+/// One movement in the live move list.
+class UIMessageGame : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* labelIndex MEMBER Labelindex)
+    Q_PROPERTY(Label* labelMove MEMBER Labelmove)
+    /// The moving piece's name in the atlas.
+    Q_PROPERTY(QString spriteName MEMBER _spriteName NOTIFY spriteNameChanged)
+
+public:
+    /// `index` counts the turns of both sides from 1. The first of each pair shows the pair's number.
+    void Init(int index, const MessageOnBoard& item);
+    void SetCheck() { Labelmove->SetText(Labelmove->Text() + '+'); }
+    void SetCheckMat() { Labelmove->SetText(Labelmove->Text() + '#'); }
+
+Q_SIGNALS:
+    void spriteNameChanged();
+
+private:
+    Label* Labelindex = nullptr;
+    Label* Labelmove = nullptr;
+    QString _spriteName;
+};
+
+/// The live move list of the game screen. It sits on the row that holds the entries, and hides it under a popup.
+class UIMessageGrid : public HelpSubscribe
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ScrollView* scroll MEMBER _scroll)
+
+public:
+    void Subscribe() override;
+
+protected:
+    void Init() override { StartRoutine(FollowRecord()); }
+
+private:
+    Routine FollowRecord();
+    /// Adds and removes rows at the end until there is one for each entry of the record.
+    void Refresh();
+    void MarkLastRow(void (UIMessageGame::*mark)());
+
+    ScrollView* _scroll = nullptr;
+    std::vector<UIMessageGame*> _rows;
+};

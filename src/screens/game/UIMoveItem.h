@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/progress/MessageOnBoard.h"
+#include "framework/base/BehaviourHelper.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+/// One row of the move history.
+class UIMoveItem : public BehaviourHelper
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* lblCount MEMBER lblCount)
+    Q_PROPERTY(Label* lblMove MEMBER lblMove)
+    Q_PROPERTY(Sprite* imagePiece1 MEMBER imagePiece1)
+    Q_PROPERTY(QQuickItem* objPiece2 MEMBER objPiece2)
+    Q_PROPERTY(Sprite* imagePiece2 MEMBER imagePiece2)
+    Q_PROPERTY(QQuickItem* back MEMBER back)
+
+public:
+    void Init(int count, const MessageOnBoard& messageOnBoard);
+
+private:
+    Label* lblCount = nullptr;
+    Label* lblMove = nullptr;
+    /// The piece that moved, and the one that it captured.
+    Sprite* imagePiece1 = nullptr;
+    QQuickItem* objPiece2 = nullptr;
+    Sprite* imagePiece2 = nullptr;
+    QQuickItem* back = nullptr;
+};
