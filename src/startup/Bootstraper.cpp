@@ -5,6 +5,7 @@
 #include "data/user/UserStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/settings/AppSettings.h"
+#include "gameplay/sound/AudioManager.h"
 #include "platform/ports/ICrashReports.h"
 #include "services/games/GameServiceManager.h"
 #include "services/sharing/ShareManager.h"
@@ -36,6 +37,7 @@ Routine Bootstraper::Run(StartTimer timer)
     co_await Until([] { return LevelsStorage::Instance().InitCompete; });
     timer.ReportStep("init_app_level_storage");
 
+    AudioManager::Instance().Initialize();
     ShareManager::Instance();
     _isLoaded = true;
 }

@@ -4,6 +4,8 @@
 #include "data/user/UserStorage.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
+#include "gameplay/match/LinkedLevels.h"
+#include "gameplay/sound/AudioManager.h"
 #include "services/localization/LevelHelper.h"
 #include "startup/Installers.h"
 
@@ -15,5 +17,7 @@ void BootstraperInstaller::InstallBindings(Container& container)
     container.Bind<UserStorage>();
     container.Bind<LevelHelper>();
     container.Bind<LevelManager>();
+    container.Bind<LinkedLevels, ILinkedLevels>();
+    container.Bind<AudioManager, IPopupSounds>();
     container.Provide<IOpenLevels>(LevelsStorage::Instance());
 }

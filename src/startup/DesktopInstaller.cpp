@@ -12,6 +12,7 @@
 #include "platform/desktop/ProcessMemory.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/SmtpMailClient.h"
+#include "platform/desktop/QtSoundOutput.h"
 #include "platform/desktop/StoreReviewPrompt.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/SystemRandom.h"
@@ -31,6 +32,7 @@ void DesktopInstaller::InstallBindings(Container& container)
     container.BindDefault<IClock, SystemClock>();
     container.BindDefault<IRandom, SystemRandom>();
     container.BindDefault<IMemoryProfiler, ProcessMemory>();
+    container.BindDefault<ISoundOutput, QtSoundOutput>();
     container.BindDefault<IDevice, DesktopDevice>();
     container.BindDefault<INetworkStatus, DesktopNetworkStatus>(configuration);
     container.BindDefault<IHttpClient, QtHttpClient>();

@@ -1,7 +1,7 @@
 #include "framework/constants/ConstantGame.h"
+#include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/QuorinScriptObject.h"
-#include "gameplay/board/BoardView.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 #include "support/MatchPlayer.h"

@@ -114,6 +114,7 @@ void GameHarness::BindFakes(Container& container)
     container.Provide<FakeNetworkStatus, INetworkStatus>(Network);
     container.Provide<FakeConsentService, IConsentService>(Consent);
     container.Provide<FakeNotifications, INotifications>(Notifications);
+    container.Provide<FakeSoundOutput, ISoundOutput>(Sounds);
     if (BindPorts)
         BindPorts(container);
 }

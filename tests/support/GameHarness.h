@@ -8,6 +8,7 @@
 #include "support/fakes/FakeNetworkStatus.h"
 #include "support/fakes/FakeNotifications.h"
 #include "support/fakes/FakeRandom.h"
+#include "support/fakes/FakeSoundOutput.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ public:
     FakeClock Clock;
     FakeRandom Random;
     FakeDevice Device;
+    FakeSoundOutput Sounds;
     FakeNetworkStatus Network;
     FakeConsentService Consent;
     FakeNotifications Notifications;

@@ -11,6 +11,7 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/IResultPopup.h"
 #include "gameplay/match/LevelStart.h"
+#include "gameplay/sound/AudioManager.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
@@ -81,10 +82,12 @@ void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum 
 {
     if (!_levelProgress)
         return;
+    AudioManager::Instance().PlayVibro(ActionType::Move);
     const MessageOnBoard entry{.Type = type, .Move = moved, .Piece = piece, .Castling = castling};
     _levelProgress->_allMove.insert_or_assign(CountMove() + 1, entry);
     MovesOf(type).insert_or_assign(static_cast<int>(MovesOf(type).size()), entry);
     _levelProgress->LastFEN = FEN;
+    AudioManager::Instance().PlayStepSound();
     EventMovePiece.Raise();
 }
 
@@ -97,6 +100,7 @@ void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum t
         MovesOf(capturer).rbegin()->second.BrokenPiece = type;
     EventBrokenPiece.Raise(capturer, type);
     CapturesOf(capturer)[index] = type;
+    AudioManager::Instance().PlayDropSound();
     ShowCapture(capturer, type);
 }
 
@@ -127,13 +131,17 @@ void MatchManager::MessageSend(MessType type)
 {
     if (!_levelProgress)
         return;
-    if (type == MessType::Check) {
-        CheckMove.Raise();
-    } else if (type == MessType::CheckmateWin || type == MessType::CheckmateLose) {
-        CheckmateMove.Raise();
-    } else if (type == MessType::Pat) {
-        PatMove.Raise();
-    }
+    const auto announce = [](ActionType vibration, ActionType sound, const Event<>& event) {
+        AudioManager::Instance().PlayVibro(vibration);
+        AudioManager::Instance().PlayActionSound(sound);
+        event.Raise();
+    };
+    if (type == MessType::Check)
+        announce(ActionType::Check, ActionType::Check, CheckMove);
+    else if (type == MessType::CheckmateWin || type == MessType::CheckmateLose)
+        announce(ActionType::CheckMate, ActionType::CheckMate, CheckmateMove);
+    else if (type == MessType::Pat)
+        announce(ActionType::CheckMate, ActionType::Pat, PatMove);
 }
 
 void MatchManager::TakeBackMove(int moves)

@@ -14,6 +14,8 @@ Item {
 
         btnClose: back
         btnSettings: settings
+        btnShopEnergy: energyCounter
+        btnShopCoin: coinCounter
         btnReStep: undo
         btnBoost: hint
         viewButton: view
@@ -37,6 +39,15 @@ Item {
 
         IconButton { id: back; objectName: "BtnBack"; kind: "quiet"; icon: "back" }
         IconButton { id: settings; objectName: "BtnSettings"; anchors.right: parent.right; kind: "quiet"; icon: "settings" }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Style.gapSmall
+
+            UIEnergyTimer { boostWithTime: energyCounter.note; time: energyCounter.note }
+            WalletCounter { id: energyCounter; objectName: "btnShopEnergy"; width: 108; type: UIUserPanel.Energy }
+            WalletCounter { id: coinCounter; objectName: "btnShopCoin"; width: 108; type: UIUserPanel.Coins }
+        }
     }
 
     Column {

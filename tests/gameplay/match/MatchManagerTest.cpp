@@ -63,7 +63,8 @@ TEST_F(MatchManagerTest, LeavingSavesAFreeGameButNotAPuzzle)
         board.Move("e1e2");
         Leave();
         LevelsStorage::Instance().Load();
-        EXPECT_EQ(LevelsStorage::Instance().ProgressOf(level)->_allMove.size(), type == LevelTargetEnum::Free ? 1U : 0U);
+        EXPECT_EQ(LevelsStorage::Instance().ProgressOf(level)->_allMove.size(),
+                  type == LevelTargetEnum::Free ? 1U : 0U);
     }
 }
 

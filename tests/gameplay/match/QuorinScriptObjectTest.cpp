@@ -1,4 +1,5 @@
 #include "gameplay/match/QuorinScriptObject.h"
+
 #include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
 
@@ -19,7 +20,8 @@ protected:
     {
         game.StartEngine();
         driver = AddComponent<QuorinScriptObject>(Stage::Instance().OverlayRoot());
-        driver->Answered.Subscribe(driver, [this](const QString& move, bool isHelp) { heard << (isHelp ? "hint " + move : move); });
+        driver->Answered.Subscribe(
+            driver, [this](const QString& move, bool isHelp) { heard << (isHelp ? "hint " + move : move); });
         driver->Failed.Subscribe(driver, [this] { heard << "failed"; });
     }
 

@@ -1,6 +1,7 @@
+#include "gameplay/match/TimeManager.h"
+
 #include "framework/popups/UIManager.h"
 #include "gameplay/match/LevelStart.h"
-#include "gameplay/match/TimeManager.h"
 #include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
 
@@ -19,7 +20,8 @@ protected:
     /// 100 seconds a game, 30 a move, or 3 moves.
     void Begin(TimeType control, LevelTargetEnum type = LevelTargetEnum::Custom, LevelProgress from = {})
     {
-        const LevelData level{.PlayerMove = 3, .TimeToStep = 30, .TimeToGame = 100, .LevelType = type, .TimeType = control};
+        const LevelData level{
+            .PlayerMove = 3, .TimeToStep = 30, .TimeToGame = 100, .LevelType = type, .TimeType = control};
         progress = std::make_shared<LevelProgress>(from);
         LevelStart::SetInitTime(level, *progress);
         Destroy(clock);
