@@ -4,8 +4,8 @@
 #include "gameplay/match/QuorinScriptObject.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
-#include "support/MatchPlayer.h"
 #include "support/LogWatch.h"
+#include "support/MatchPlayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>

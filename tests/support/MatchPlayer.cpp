@@ -77,7 +77,8 @@ void MatchPlayer::Leave()
 
 void MatchPlayer::Play(const std::string& move)
 {
-    static const std::map<char, QString> buttons{{'q', "BtnQueen"}, {'r', "BtnRook"}, {'b', "BtnBishop"}, {'n', "BtnKnight"}};
+    static const std::map<char, QString> buttons{
+        {'q', "BtnQueen"}, {'r', "BtnRook"}, {'b', "BtnBishop"}, {'n', "BtnKnight"}};
     Move(move);
     if (!_game.IsShown("BtnQueen"))
         return;

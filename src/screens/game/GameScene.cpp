@@ -23,7 +23,8 @@ void GameScene::OnNavigatedTo(const NavigationArgs* args)
     ConstantGame::SetStartCount();
     const GameConfig config = ConfigOf(args);
     const LevelData& level = config.LevelData;
-    AnalyticsManager::Instance().StartGame(level.LevelType, level.LevelNumber, level.CurrentLevelNumber, level.IsCustom, level.FEN);
+    AnalyticsManager::Instance().StartGame(level.LevelType, level.LevelNumber, level.CurrentLevelNumber, level.IsCustom,
+                                           level.FEN);
     GameManager::Create(SceneObject())->Initialization(config);
 }
 

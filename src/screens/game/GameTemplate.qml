@@ -50,15 +50,16 @@ Item {
         }
     }
 
-    Column {
+    Item {
         id: middle
 
         readonly property real room: actions.y - top.y - top.height - 2 * Style.gapTiny
         readonly property real aroundBoard: engine.height + player.height + moves.height
+        readonly property real spacing: Math.max(Style.gapTiny, Math.min(Style.gap, (room - aroundBoard - width) / 5))
 
         y: top.y + top.height + Style.gapTiny + (room - height) / 2
         width: parent.width
-        spacing: Math.max(Style.gapTiny, Math.min(Style.gap, (room - aroundBoard - width) / 5))
+        height: moves.y + moves.height
 
         SideStrip {
             id: engine
@@ -76,7 +77,7 @@ Item {
         Item {
             id: table
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors { top: engine.bottom; topMargin: middle.spacing; horizontalCenter: parent.horizontalCenter }
             width: Math.min(middle.width, middle.room - middle.aroundBoard - 3 * middle.spacing)
             height: width
 
@@ -87,6 +88,7 @@ Item {
             id: player
 
             objectName: "Player"
+            anchors { top: table.bottom; topMargin: middle.spacing }
             x: Style.gapSmall
             width: parent.width - 2 * x
             avatar: "avatar"
@@ -97,6 +99,7 @@ Item {
         Rectangle {
             id: moves
 
+            anchors { top: player.bottom; topMargin: middle.spacing }
             x: Style.gapSmall
             width: parent.width - 2 * x
             height: 32

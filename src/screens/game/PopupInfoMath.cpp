@@ -54,7 +54,8 @@ void PopupInfoMath::GenerateThemeItems()
         QString name;
         const QUrl texture = ThemesManager->GetBoardTexture(id, true, &name);
         _themeItemsBoard.push_back(templates.Instantiate<ThemeItem>(*item, gridBoard));
-        _themeItemsBoard.back()->Init(texture, name, id, ThemesManager->GetBoardPremium(id), {this, &PopupInfoMath::SelectBoardTheme});
+        _themeItemsBoard.back()->Init(texture, name, id, ThemesManager->GetBoardPremium(id),
+                                      {this, &PopupInfoMath::SelectBoardTheme});
     }
 }
 
@@ -63,8 +64,9 @@ void PopupInfoMath::FillPieceItems()
     for (int id = 0; id < std::ssize(_themeItemsPiece); ++id) {
         QString name;
         const auto pieces = ThemesManager->GetPiecesTexture(id, &name);
-        _themeItemsPiece[id]->Init(pieces, ThemesManager->GetBoardTexture(true), name, id, ThemesManager->GetPiecePremium(id),
-                                   ThemesManager->GetPieceBlur(id), {this, &PopupInfoMath::SelectPieceTheme});
+        _themeItemsPiece[id]->Init(pieces, ThemesManager->GetBoardTexture(true), name, id,
+                                   ThemesManager->GetPiecePremium(id), ThemesManager->GetPieceBlur(id),
+                                   {this, &PopupInfoMath::SelectPieceTheme});
     }
     MarkPieceItems();
 }

@@ -30,9 +30,9 @@ void PopupPromotion::FillUIElementsInfo()
 {
     for (const Choice& choice : Choices) {
         AddCommand(QString(choice.Button), {this, [this, choice] {
-                                       _type = choice.Piece;
-                                       Q_EMIT changed();
-                                   }});
+                                                _type = choice.Piece;
+                                                Q_EMIT changed();
+                                            }});
     }
     AddCommand(QString("BtnSave"), {this, &PopupPromotion::Close});
 }

@@ -84,9 +84,9 @@ void UIBaseGame::OnBtnReStep()
 Routine UIBaseGame::TakeBackAfterDelay()
 {
     const Callback<> confirm{this, [] {
-                                   PlayPopupSound(ListUIEffectType::UndoEffect);
-                                   AudioManager::Instance().PlayVibro(ActionType::Move);
-                               }};
+                                 PlayPopupSound(ListUIEffectType::UndoEffect);
+                                 AudioManager::Instance().PlayVibro(ActionType::Move);
+                             }};
     _isTakingBack = true;
     ChangeState();
     _match->ImageWaiter()->Show();

@@ -47,7 +47,8 @@ void UIMessageGrid::Refresh()
         turns += move.Castling ? 0 : 1;
         if (++entries <= _rows.size())
             continue;
-        _rows.push_back(Templates::Instance().Instantiate<UIMessageGame>(Strings::PathMessItem, SceneObject(), {{"objectName", move.Move}}));
+        _rows.push_back(Templates::Instance().Instantiate<UIMessageGame>(Strings::PathMessItem, SceneObject(),
+                                                                         {{"objectName", move.Move}}));
         _rows.back()->Init(turns, move);
     }
     // The list rests at its newest move.

@@ -85,7 +85,7 @@ TEST_F(GameManagerTest, MarksShowTargetsTheLastMoveThreatsAndCheck)
     EXPECT_EQ(board.Marked(View::Select), "b2 b4");
     EXPECT_FALSE(game.IsShown("DragParticle_active"));
 
-    Reply("d4-c2");
+    board.Reply("d4-c2");
     EXPECT_EQ(board.Marked(View::Select), "c2 d4");
     EXPECT_EQ(board.Marked(View::HintPiece), "a1 b4");
     EXPECT_EQ(board.Marked(View::Check), "e1");
@@ -101,7 +101,7 @@ TEST_F(GameManagerTest, MarksShowTargetsTheLastMoveThreatsAndCheck)
 TEST_F(GameManagerTest, ACheckInAnswerToACheckIsMarkedToo)
 {
     Open(Level("r7/8/8/7k/8/8/8/4KB2 b - - 0 1"));
-    Reply("a8-e8");
+    board.Reply("a8-e8");
     board.Move("f1e2");
     EXPECT_EQ(board.Marked(View::Check), "h5");
 }
@@ -114,7 +114,7 @@ TEST_F(GameManagerTest, TapsNeverMoveTheEnginesPiecesOrMoveOutOfTurn)
     EXPECT_EQ(Moves(), "d2-f3");
 
     // The rook arrives on the square that was selected last.
-    Reply("d8-d2");
+    board.Reply("d8-d2");
     board.TapSquare("d5");
     game.Wait(0.3);
     EXPECT_EQ(Moves(), "d2-f3 d8-d2");
@@ -124,7 +124,7 @@ TEST_F(GameManagerTest, CastlingIsTwoEntriesButOneTurnAlsoForUndo)
 {
     Open(WithBudget(Level(Castles), 3));
     board.Move("e1g1");
-    Reply("e8-c8");
+    board.Reply("e8-c8");
     EXPECT_EQ(Moves(), "e1-g1 h1-f1(castling) e8-c8 a8-d8(castling)");
     EXPECT_EQ(board.PiecesOnScreen(), PiecesInRules());
     EXPECT_FALSE(Match().IsAIMove());
@@ -140,13 +140,13 @@ TEST_F(GameManagerTest, CastlingIsTwoEntriesButOneTurnAlsoForUndo)
 TEST_F(GameManagerTest, UndoingTheEnginesOpeningMoveTakesBackThatAloneAndItIsRecordedWhenPlayedAgain)
 {
     Open(WithBudget(Level(Start, Black), 3));
-    Reply("e2-e4");
+    board.Reply("e2-e4");
     Undo();
     EXPECT_EQ(Moves(), "");
     EXPECT_EQ(Record().AIMove, 3);
     EXPECT_TRUE(Match().IsAIMove());
 
-    Reply("e2-e4");
+    board.Reply("e2-e4");
     EXPECT_EQ(Moves(), "e2-e4");
 }
 
@@ -158,7 +158,7 @@ TEST_F(GameManagerTest, UndoIsRefusedWithoutAMoveAndOnTheEnginesTurn)
     Undo();
     board.Move("e2e4");
     Undo();
-    Reply("e7-e5");
+    board.Reply("e7-e5");
     Undo();
     EXPECT_THAT(answers, ElementsAre(false, false, true));
 }
@@ -167,7 +167,7 @@ TEST_F(GameManagerTest, EnPassantAndACapturingPromotionAreRecordedAsCaptures)
 {
     Open(Level("4k3/8/8/3pP3/8/7K/1p6/R7 w - d6 0 1"));
     board.Move("e5d6");
-    Reply("b2-a1=N");
+    board.Reply("b2-a1=N");
     EXPECT_EQ(Moves(), "e5-d6x9 b2-a1x5");
     EXPECT_EQ(Record()._allMove.at(2).Piece, GameTypeEnum::BlackPawn);
     EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf("4k3/8/3P4/8/8/7K/8/n7"));
@@ -190,7 +190,7 @@ TEST_F(GameManagerTest, MateAndStalemateEndTheMatchOnceAndTheResultFollowsAfterT
         Open(Level(fen));
         board.Move(move);
         if (!answer.isEmpty())
-            Reply(answer);
+            board.Reply(answer);
         game.Wait(1.8);
         EXPECT_FALSE(UIManager::Instance().IsOpenedPopups());
         game.Wait(0.4);
@@ -228,7 +228,7 @@ TEST_F(GameManagerTest, TheEnginesFlagWinsAndItsMoveIsThenDroppedButASpentBudget
 TEST_F(GameManagerTest, AnEmptyAnswerWinsButAFailedSearchIsAnError)
 {
     Open(Level(Start, Black));
-    Reply("");
+    board.Reply("");
     EXPECT_THAT(results, ElementsAre(true));
 
     const LevelData level = Level(Start, Black);
@@ -246,7 +246,7 @@ TEST_F(GameManagerTest, AnEmptyAnswerWinsButAFailedSearchIsAnError)
 TEST_F(GameManagerTest, AnAnswerThatTheRulesRefuseIsAskedForAgain)
 {
     Open(Level(Start, Black));
-    Reply("e2-e5");
+    board.Reply("e2-e5");
     EXPECT_EQ(Moves(), "");
     board.WaitForTurn();
     EXPECT_EQ(Record()._allMove.size(), 1U);
@@ -263,7 +263,7 @@ TEST_F(GameManagerTest, AHintIsShownUnlessAMoveOrAnUndoOvertakesIt)
 
     Match().GetHelpMove();
     board.Move("e1e2");
-    Reply("g8-h8");
+    board.Reply("g8-h8");
     Match().GetHelpMove();
     Undo();
     game.Wait(6);

@@ -8,7 +8,7 @@
 #include "gameplay/match/QuorinScriptObject.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
-#include "support/BoardPlayer.h"
+#include "support/MatchPlayer.h"
 
 #include <QQmlComponent>
 
@@ -32,19 +32,7 @@ protected:
             Destroy(item);
     }
 
-    /// A custom level without a clock, which no other in this test has the number of.
-    static LevelData Level(const QString& fen, int side = White)
-    {
-        return {.LevelNumber = LevelsStorage::Instance().NextCustomLevelNumber(),
-                .PlayerMove = 3,
-                .PieceColor = side,
-                .ChessChessStrength = 1,
-                .LevelType = LevelTargetEnum::Custom,
-                .TimeType = TimeType::UnLimit,
-                .FEN = fen,
-                .IsCustom = true};
-    }
-
+    static LevelData Level(const QString& fen, int side = White) { return MatchPlayer::CustomLevel(fen, side); }
     static GameManager& Match() { return Resolve<GameManager>(); }
     static LevelProgress& Record() { return *LevelsStorage::Instance().ProgressOf(Match().LevelData()); }
     static QuorinScriptObject& Driver() { return *BoardPlayer::View().findChild<QuorinScriptObject*>(); }
@@ -70,15 +58,6 @@ protected:
             UIManager::Instance().RemoveElement(popup, true);
     }
 
-    /// Answers in the driver's place, before its pause for thought is over.
-    void Reply(const QString& answer)
-    {
-        game.Wait(0.1);
-        Driver().Stop();
-        Match().EngineAnswer(answer, false);
-        game.WaitUntil([] { return !Match().IsAnimating(); });
-    }
-
     void Undo()
     {
         Match().MoveBack();
@@ -91,7 +70,7 @@ protected:
     }
 
     GameHarness game;
-    BoardPlayer board{game};
+    MatchPlayer board{game};
     std::vector<bool> results;
 
 private:

@@ -31,14 +31,14 @@ TEST_F(MatchManagerTest, TheRowsOfCapturesFollowTheSettingTheThemeAResumeAndAnUn
     const LevelData level = Level("4k3/8/2p5/3n4/8/2N5/P7/4K3 w - - 0 1");
     Open(level);
     board.Move("c3d5");
-    Reply("c6-d5");
+    board.Reply("c6-d5");
     Undo();
     EXPECT_THAT(Row("PlayerChess") + Row("EnemyChess"), IsEmpty());
 
     AppSettings::SetIsCapturedChess(true);
     board.Move("c3d5");
     EXPECT_THAT(Row("PlayerChess"), ElementsAre("classic/w-knight.svg"));
-    Reply("c6-d5");
+    board.Reply("c6-d5");
     EXPECT_THAT(Row("PlayerChess") + Row("EnemyChess"), IsEmpty()) << "equal trades cancel";
 
     AppSettings::SetIsCapturedChess(false);
