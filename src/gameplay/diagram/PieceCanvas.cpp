@@ -1,28 +1,8 @@
 #include "gameplay/diagram/PieceCanvas.h"
 
+#include "platform/ui/TintProvider.h"
+
 #include <QPainter>
-#include <QPixmapCache>
-#include <QSvgRenderer>
-
-namespace {
-
-QPixmap Rendered(const QUrl& sprite, int pixels)
-{
-    const QString key = sprite.path() + '@' + QString::number(pixels);
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-
-    picture = QPixmap(pixels, pixels);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QSvgRenderer(':' + sprite.path()).render(&painter);
-    painter.end();
-    QPixmapCache::insert(key, picture);
-    return picture;
-}
-
-} // namespace
 
 void PieceCanvas::SetSprites(Pictures sprites)
 {
@@ -43,8 +23,10 @@ void PieceCanvas::paint(QPainter* painter)
     painter->scale(1 / pixelsPerPoint, 1 / pixelsPerPoint);
     for (int index = 0; index < FENHelper::SquareCount; ++index) {
         const auto [row, column] = std::div(index, FENHelper::BoardSide);
-        if (!_sprites[index].isEmpty())
-            painter->drawPixmap(qRound(column * square), qRound(row * square), Rendered(_sprites[index], pixels));
+        if (_sprites[index].isEmpty())
+            continue;
+        painter->drawPixmap(qRound(column * square), qRound(row * square),
+                            TintProvider::Render(':' + _sprites[index].path(), {pixels, pixels}));
     }
 }
 

@@ -54,6 +54,8 @@ void ScrollList::SetCount(int count)
     _count = count;
     Q_EMIT countChanged();
     QMetaObject::invokeMethod(Flickable(), "forceLayout");
+    // A view goes back to its start when it is given new entries.
+    HoldPosition();
 }
 
 QQuickItem* ScrollList::MakeCard(QQuickItem* cell)

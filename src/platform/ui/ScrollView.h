@@ -48,10 +48,12 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected Q_SLOTS:
+    void HoldPosition();
+
 private Q_SLOTS:
     void OnMoved();
     void OnPlayerScrolls();
-    void HoldPosition();
 
 private:
     double Measure(const char* vertical, const char* horizontal) const;

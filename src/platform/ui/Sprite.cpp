@@ -25,10 +25,23 @@ void Sprite::SetTint(const QColor& tint)
 QUrl Sprite::TintedSource() const
 {
     const QString address = _source.toString();
-    if (_tint.alpha() == 0 || !address.startsWith(AssetsRoot))
+    if (!address.startsWith(AssetsRoot) || !address.endsWith(".svg"))
         return _source;
     return QString("image://%1/%2/%3")
         .arg(TintProvider::Name, _tint.name(QColor::HexArgb).mid(1), address.mid(AssetsRoot.size()));
+}
+
+void Sprite::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != _settledSize)
+        polish();
+}
+
+void Sprite::updatePolish()
+{
+    if (std::exchange(_settledSize, size()) != size())
+        Q_EMIT settledSizeChanged();
 }
 
 QUrl AssetUrl(const QString& path)

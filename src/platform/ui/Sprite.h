@@ -12,6 +12,8 @@ class Sprite : public QQuickItem
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor tint READ Tint WRITE SetTint NOTIFY tintChanged)
     Q_PROPERTY(QUrl tintedSource READ TintedSource NOTIFY tintedSourceChanged)
+    /// The size once a frame's layout is done. Drawing at each size on the way there would be wasted.
+    Q_PROPERTY(QSizeF settledSize MEMBER _settledSize NOTIFY settledSizeChanged)
 
 public:
     using QQuickItem::QQuickItem;
@@ -30,8 +32,14 @@ Q_SIGNALS:
     void sourceChanged();
     void tintChanged();
     void tintedSourceChanged();
+    void settledSizeChanged();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
 
 private:
+    QSizeF _settledSize;
     QUrl _source;
     QColor _tint = Qt::transparent;
 };

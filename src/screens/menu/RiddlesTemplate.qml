@@ -74,12 +74,13 @@ Item {
         y: heading.y
 
         IconButton { id: group; objectName: "BtnGroup"; kind: "quiet"; icon: "group" }
+        AccountWidget {}
     }
     Item {
         id: subTabs
 
         x: Style.gap
-        y: heading.y + heading.height + 2
+        y: heading.y + heading.height + 6
         width: menu.width - 2 * x
         height: Style.tapSize
 

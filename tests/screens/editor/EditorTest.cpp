@@ -1,11 +1,11 @@
 #include "data/progress/LevelsStorage.h"
 #include "framework/settings/AppSettings.h"
-#include "gameplay/match/GameConfig.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Stage.h"
 #include "screens/editor/UIBaseLevelCustom.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/EditorPlayer.h"
+#include "support/PlayedLevels.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -208,8 +208,7 @@ TEST_F(EditorTest, EachLengthKeepsToItsRangeAndIsOfferedAgain)
 TEST_F(EditorTest, ASelectedLevelIsDescribedAndCanBeDeleted)
 {
     for (int number = 0; number < 3; ++number) {
-        const LevelData level{.LevelNumber = number, .LevelType = LevelTargetEnum::Custom, .IsCustom = true};
-        LevelsStorage::Instance().UpdateLevelProgress(level, GameConfig(level, true).LevelProgress, "{}");
+        MarkAsPlayed({.LevelNumber = number, .LevelType = LevelTargetEnum::Custom, .IsCustom = true}, 0);
     }
     game.Restart();
     editor.Open();

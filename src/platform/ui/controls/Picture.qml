@@ -17,11 +17,18 @@ Sprite {
     Image {
         id: image
 
+        property bool isSized: false
         readonly property real pixels: Viewport.scale * picture.detail
+        readonly property size room: Qt.size(Math.ceil(picture.settledSize.width * pixels),
+                                             Math.ceil(picture.settledSize.height * pixels))
 
         anchors.fill: parent
-        source: width > 0 && height > 0 ? picture.tintedSource : ""
-        sourceSize: Qt.size(Math.ceil(width * pixels), Math.ceil(height * pixels))
+        // The source waits for the size, or it would first be drawn at its own.
+        source: isSized ? picture.tintedSource : ""
+        onRoomChanged: {
+            sourceSize = room
+            isSized = room.width > 0 && room.height > 0
+        }
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -26,7 +26,8 @@ ScrollListBase {
         cellHeight: list.rowHeight + list.spacing
         model: list.width > 0 ? list.count : 0
         header: Item { height: list.topMargin }
-        currentIndex: -1
+        // The view would keep a current card alive, however far away it is.
+        onModelChanged: currentIndex = -1
         cacheBuffer: 0
         reuseItems: true
         clip: true
