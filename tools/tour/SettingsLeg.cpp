@@ -9,7 +9,7 @@ void VisitSettings(Tour& tour)
     game.Options.Settings.SupportMail = "support@example.org";
     game.Start();
 
-    UIManager::Instance().CreateNewUIElement(UiElementType::PopupSettings);
+    game.Tap("BtnSettings");
     tour.Shoot("top");
     game.Tap("BtnLanguage");
     tour.Shoot("languages");
@@ -28,6 +28,9 @@ void VisitSettings(Tour& tour)
         tour.Shoot(name);
         game.PressBack();
     }
+
+    game.Tap("BtnAccount");
+    tour.Shoot("signed-in");
 }
 
 const Tour::Leg settings("settings", VisitSettings);

@@ -1,4 +1,3 @@
-#include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/widgets/UISwitcher.h"
 #include "services/localization/LocalizationManager.h"
@@ -28,9 +27,7 @@ protected:
     void Open()
     {
         Game.Restart();
-        while (PopupBase* popup = UIManager::Instance().GetTopPopup())
-            UIManager::Instance().RemoveElement(popup);
-        UIManager::Instance().CreateNewUIElement(UiElementType::PopupSettings);
+        Game.Tap("BtnSettings");
         Game.Wait(0.3);
     }
 
