@@ -29,7 +29,11 @@ SidePanel {
 
     Item {
         anchors { left: ring.right; right: chip.left; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+        // The name makes room when the first capture arrives.
+        y: captures.children.length > 0 ? 0 : (side.height - name.height) / 2
         height: side.height
+
+        Behavior on y { NumberAnimation { duration: Style.normal } }
 
         TextLabel {
             id: name

@@ -1,0 +1,307 @@
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "data/user/UserStorage.h"
+#include "framework/constants/ConstantGame.h"
+#include "framework/popups/UIManager.h"
+#include "gameplay/match/GameManager.h"
+#include "gameplay/themes/ThemesManager.h"
+#include "support/MatchPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using View = BasePlane::TypeViewPlane;
+
+constexpr int White = 1;
+constexpr int Black = -1;
+const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
+
+/// Matches in the whole application, played with taps.
+class MatchTest : public testing::Test
+{
+protected:
+    MatchTest() { game.Start(); }
+
+    static GameManager& Match() { return Resolve<GameManager>(); }
+    static LevelProgress& ProgressOf(const LevelData& level) { return *LevelsStorage::Instance().ProgressOf(level); }
+
+    void Open(const LevelData& level)
+    {
+        player.Open(level);
+        results.clear();
+        Match().gameComplete.Subscribe(&Match(), [this](bool isWin) { results.push_back(isWin); });
+    }
+
+    void Open(const QString& fen, int side = White) { Open(MatchPlayer::CustomLevel(fen, side)); }
+
+    /// As in "1. e2-e4 e7-e5".
+    QString MoveList() const
+    {
+        QStringList words;
+        for (const QQuickItem* row : game.Get("MoveList").childItems()) {
+            for (const char* part : {"Number", "Move"})
+                words << row->findChild<QObject*>(part)->property("text").toString();
+        }
+        return words.join(' ').simplified();
+    }
+
+    void Undo()
+    {
+        game.Tap("BtnReStep");
+        game.Wait(1.1);
+    }
+
+    void OpenInfo()
+    {
+        game.Tap("BtnSubMenu");
+        game.Wait(0.3);
+    }
+
+    GameHarness game;
+    MatchPlayer player{game};
+    std::vector<bool> results;
+};
+
+TEST_F(MatchTest, APuzzleIsWonAndScored)
+{
+    const LevelData level = LevelManager::Instance().LevelListOtherMedium.front();
+    Open(level);
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: 2");
+    EXPECT_EQ(game.TextOf("Engine/Limit"), "Level: Medium");
+
+    player.Win();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(game.Sounds.Played, Contains("Check_and_Mate_en-US"));
+    const int score = ProgressOf(level).Score;
+    EXPECT_GT(score, 0);
+
+    game.Restart();
+    Open(level);
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf(level.FEN));
+    EXPECT_EQ(game.TextOf("Player/Score"), QString("Score: %1").arg(score));
+}
+
+TEST_F(MatchTest, APuzzleIsLostOnItsBudget)
+{
+    const LevelData level = LevelManager::Instance().LevelListOtherLight.front();
+    Open(level);
+    player.Lose();
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: 1");
+    EXPECT_FALSE(ProgressOf(level).IsFinished());
+}
+
+TEST_F(MatchTest, AFreeGameAsBlackGoesOnAfterLeavingAndAfterARestart)
+{
+    LevelData level = LevelManager::Instance().LevelListFree.front();
+    level.FEN = ConstantGame::DefaultFEN;
+    level.PieceColor = Black;
+    level.ChessChessStrength = 1;
+    Open(level);
+    player.WaitForTurn();
+    player.Play("g8f6");
+    player.WaitForTurn();
+    const BoardPlayer::Position position = player.PiecesOnScreen();
+    const QString moves = MoveList();
+
+    game.PressBack();
+    game.Tap("BtnOk");
+    ASSERT_EQ(player.PiecesOnScreen(), position) << "the first answer is to stay";
+    player.Leave();
+    game.Restart();
+    Open(level);
+
+    EXPECT_EQ(player.PiecesOnScreen(), position);
+    EXPECT_EQ(MoveList(), moves);
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Free play");
+    player.Play("b8c6");
+    EXPECT_EQ(ProgressOf(level)._allMove.size(), 4U);
+}
+
+TEST_F(MatchTest, BothSidesCastleBothWaysInBothViewsAndItCountsAsOneTurn)
+{
+    Open("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
+    player.Play("e1g1");
+    player.Reply("e8-c8");
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf("2kr3r/pppppppp/8/8/8/8/PPPPPPPP/R4RK1"));
+    Undo();
+
+    game.Tap("UIViewButton");
+    EXPECT_EQ(game.TextOf("UIViewButton"), "3D");
+    player.Play("e1c1");
+    player.Reply("e8-g8");
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf("r4rk1/pppppppp/8/8/8/8/PPPPPPPP/2KR3R"));
+    player.Play("a2a3");
+    EXPECT_EQ(MoveList(), "1. e1-c1 a1-d1 e8-g8 h8-f8 2. a2-a3");
+}
+
+TEST_F(MatchTest, BothSidesCaptureEnPassant)
+{
+    Open("4k3/3p4/8/4P3/1p6/8/P7/4K3 b - - 0 1");
+    player.Reply("d7-d5");
+    player.Play("e5d6");
+    player.Reply("e8-d8");
+    player.Play("a2a4");
+    player.Reply("b4-a3");
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf("3k4/8/3P4/8/8/p7/8/4K3"));
+    EXPECT_TRUE(game.IsShown("PlayerChess/w-pawn") && game.IsShown("EnemyChess/w-pawn"));
+}
+
+TEST_F(MatchTest, BothSidesPromoteToEachPiece)
+{
+    Open("8/P7/8/7k/8/2K5/7p/8 b - - 0 1", Black);
+    for (const char piece : std::string("QRBN")) {
+        player.Play(std::string("h2h1") + static_cast<char>(std::tolower(piece)));
+        player.Reply(QString("a7-a8=") + piece);
+        EXPECT_EQ(player.PiecesOnScreen().at("h1"), std::string("b") + piece);
+        EXPECT_EQ(player.PiecesOnScreen().at("a8"), std::string("w") + piece);
+        Undo();
+    }
+
+    player.Move("h2h1");
+    game.Wait(1);
+    EXPECT_EQ(player.PiecesOnScreen().at("h2"), "bp");
+    game.PressBack();
+    game.Wait(0.5);
+    EXPECT_EQ(player.PiecesOnScreen().at("h1"), "bQ") << "closing the popup chooses the queen";
+}
+
+TEST_F(MatchTest, AHintIsPaidForOnceAndItsButtonIsFreedWhenAMoveOvertakesIt)
+{
+    Open(BackRank);
+    const int energy = UserStorage::Instance().Energy();
+    game.Tap("BtnBoost");
+    game.Tap("BtnBoost");
+    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
+
+    player.Play("e1e2");
+    game.Tap("BtnBoost");
+    EXPECT_THAT(game.Toasts, ElementsAre("Wait for your turn"));
+    player.Reply("g8-h8");
+
+    game.Tap("BtnBoost");
+    game.WaitUntil([] { return Match().IsHintActive(); });
+    EXPECT_EQ(player.Marked(View::Help), "a1 a8");
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy - 6);
+    EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
+    player.TapSquare("a1");
+    EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
+}
+
+TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
+{
+    Open("6k1/5pp1/7p/8/8/8/8/R3K3 w - - 0 1");
+    EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
+    EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
+    player.Play("a1a8");
+    game.Step();
+    EXPECT_TRUE(game.IsShown("CheckEffect"));
+    EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
+    EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
+    player.WaitForTurn();
+
+    game.Tap("BtnReStep");
+    game.Wait(0.8);
+    EXPECT_EQ(MoveList(), "1. a1-a8+ g8-h7");
+    game.Wait(0.3);
+    EXPECT_EQ(MoveList(), "");
+    EXPECT_THAT(game.Sounds.Played, Contains("sound_undo"));
+}
+
+TEST_F(MatchTest, StalemateIsAnnouncedAndLoses)
+{
+    Open("7k/8/5K2/8/8/8/8/6Q1 w - - 0 1");
+    player.Play("g1g6");
+    game.Step();
+    EXPECT_TRUE(game.IsShown("PatEffect"));
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(game.Get("BtnBoost").isEnabled()) << "energy must not be spent on a finished game";
+}
+
+class FlagTest : public MatchTest, public testing::WithParamInterface<TimeType>
+{
+protected:
+    void OpenTimed(int seconds)
+    {
+        LevelData level = MatchPlayer::CustomLevel(BackRank);
+        level.TimeType = GetParam();
+        level.TimeToGame = level.TimeToStep = seconds;
+        Open(level);
+    }
+};
+
+TEST_P(FlagTest, ThePlayerLosesOnTimeAndWinsWhenTheEnginesRunsOut)
+{
+    const bool hasNoTime = GetParam() == TimeType::LimitTimeAllGame;
+    OpenTimed(3);
+    EXPECT_EQ(game.TextOf("Player/Limit").right(5), hasNoTime ? "00:00" : "00:03");
+    player.Play("e1e2");
+    player.Reply("g8-h8");
+    game.WaitUntil([&] { return hasNoTime || game.Get("Player").property("lowOnTime").toBool(); });
+    game.WaitUntil([] { return Match().IsGameOver(); });
+    EXPECT_THAT(results, ElementsAre(false));
+
+    // The engine then pauses for five seconds, or for all of its time per move.
+    game.Random.Always = 0.999;
+    OpenTimed(1);
+    player.Play("e1e2");
+    player.WaitForTurn();
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClock, FlagTest,
+                         testing::Values(TimeType::LimitTimeAllGame, TimeType::LimitTimeGame, TimeType::LimitTimeMove,
+                                         TimeType::DelayedControl, TimeType::BronsteinControl, TimeType::FisherControl));
+
+TEST_F(MatchTest, TheInformationPopupShowsTheGameCopiesItsPositionAndChangesTheThemes)
+{
+    Open("4k3/8/2p5/3n4/8/2N5/P7/4K3 w - - 0 1");
+    OpenInfo();
+    EXPECT_TRUE(game.IsShown("NoMoves"));
+    game.PressBack();
+
+    player.Play("c3d5");
+    player.Reply("e8-d8");
+    OpenInfo();
+    EXPECT_FALSE(game.IsShown("NoMoves") || game.IsShown("MoveList"));
+    EXPECT_EQ(game.FindAll("MoveItem").size(), 2U);
+    EXPECT_EQ(game.FindAll("MoveItem/Captured").size(), 1U);
+    EXPECT_EQ(game.TextOf("Fen"), "3k4/8/2p5/3N4/8/8/P7/4K3 w - - 0...");
+
+    game.Tap("BtnCopy");
+    EXPECT_EQ(game.Device.Clipboard, "3k4/8/2p5/3N4/8/8/P7/4K3 w - - 0 2 ");
+    game.Tap("ThemeOcean");
+    game.Tap("ThemeModern");
+    EXPECT_EQ(ThemesManager::Instance().ThemesBoardId(), 2);
+    EXPECT_EQ(ThemesManager::Instance().ThemesPieceId(), 1);
+    EXPECT_EQ(game.FindAll("Selected").size(), 2U);
+}
+
+TEST_F(MatchTest, APositionThatCannotBeSearchedEndsInAMessageAndTheScreenCanStillBeLeft)
+{
+    Open("8/8/8/8/8/8/P7/K7 w - - 0 1", Black);
+    game.Wait(3);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_EQ(game.Toasts.size(), 1);
+    EXPECT_FALSE(UIManager::Instance().IsOpenedPopups());
+
+    game.Tap("UIViewButton");
+    OpenInfo();
+    game.PressBack();
+    player.Leave();
+}
+
+TEST_F(MatchTest, ALinkOpensItsLevel)
+{
+    game.Stop();
+    game.Options.Link = "orlendo://open?id=level&number=3";
+    game.Launch();
+    player.WaitForMatch();
+    EXPECT_EQ(Match().LevelData().FEN, LevelManager::Instance().LevelListAll.at(3).FEN);
+    EXPECT_EQ(ConstantGame::GetCountStartGame(), 1);
+}
+
+} // namespace
