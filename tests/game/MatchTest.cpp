@@ -3,7 +3,9 @@
 #include "data/user/UserStorage.h"
 #include "framework/constants/ConstantGame.h"
 #include "framework/popups/UIManager.h"
+#include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
+#include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "support/MatchPlayer.h"
 
@@ -254,7 +256,8 @@ TEST_P(FlagTest, ThePlayerLosesOnTimeAndWinsWhenTheEnginesRunsOut)
 
 INSTANTIATE_TEST_SUITE_P(EveryClock, FlagTest,
                          testing::Values(TimeType::LimitTimeAllGame, TimeType::LimitTimeGame, TimeType::LimitTimeMove,
-                                         TimeType::DelayedControl, TimeType::BronsteinControl, TimeType::FisherControl));
+                                         TimeType::DelayedControl, TimeType::BronsteinControl,
+                                         TimeType::FisherControl));
 
 TEST_F(MatchTest, TheInformationPopupShowsTheGameCopiesItsPositionAndChangesTheThemes)
 {
@@ -280,9 +283,10 @@ TEST_F(MatchTest, TheInformationPopupShowsTheGameCopiesItsPositionAndChangesTheT
     EXPECT_EQ(game.FindAll("Selected").size(), 2U);
 }
 
-TEST_F(MatchTest, APositionThatCannotBeSearchedEndsInAMessageAndTheScreenCanStillBeLeft)
+TEST_F(MatchTest, AFailedSearchEndsInAMessageAndTheScreenCanStillBeLeft)
 {
-    Open("8/8/8/8/8/8/P7/K7 w - - 0 1", Black);
+    Open(BackRank);
+    BoardPlayer::View().findChild<QuorinScriptObject*>()->SetRequest("not a position", false);
     game.Wait(3);
     EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_EQ(game.Toasts.size(), 1);

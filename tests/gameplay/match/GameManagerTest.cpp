@@ -14,7 +14,6 @@ using testing::IsEmpty;
 
 const QString Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const QString Castles = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1";
-const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
 
 class GameManagerTest : public MatchFixture
 {

@@ -20,6 +20,8 @@ class MatchFixture : public testing::Test
 protected:
     static constexpr int White = 1;
     static constexpr int Black = -1;
+    /// White mates with a1a8.
+    static constexpr char BackRank[] = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
 
     MatchFixture() { Launch(); }
 

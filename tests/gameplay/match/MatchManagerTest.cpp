@@ -11,8 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
-
 class MatchManagerTest : public MatchFixture
 {
 protected:

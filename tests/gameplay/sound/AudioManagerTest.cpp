@@ -1,5 +1,6 @@
-#include "framework/settings/AppSettings.h"
 #include "gameplay/sound/AudioManager.h"
+
+#include "framework/settings/AppSettings.h"
 #include "gameplay/sound/SoundConstants.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/GameHarness.h"
