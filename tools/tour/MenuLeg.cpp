@@ -9,6 +9,7 @@ namespace {
 void VisitMenu(Tour& tour)
 {
     GameHarness& game = tour.Game;
+    game.Device.Screen = game.Options.WindowSize;
     game.Start();
     tour.Shoot("first-start");
     game.Tap("BtnMyWorks");
@@ -21,7 +22,7 @@ void VisitMenu(Tour& tour)
     wallet.ModifyBoostType(UserStorage::UserBoostType::Energy, 1 - wallet.Energy());
     game.Tap("TabSolved");
     tour.Shoot("solved");
-    game.Hold(game.Get("Level" + QString::number(light[0].LevelNumber)), 1.2);
+    game.Hold(*game.FindAll("LevelList/Title").front(), 1.2);
     tour.Shoot("reset");
     game.PressBack();
 

@@ -1,11 +1,12 @@
 import QtQuick
 import Tavrin.Screens
 
-// A level in a list: its position, and under that its emblem, its name and how far the player has come.
+// A level in a list: its emblem and its name, its position, and how far the player has come.
 CardButton {
     id: card
 
     readonly property int inset: 6
+    readonly property int starSize: width < 140 ? 11 : 15
 
     LevelItem {
         title: name
@@ -25,7 +26,7 @@ CardButton {
         id: preview
 
         x: card.inset
-        y: card.inset
+        y: emblem.y + emblem.height + 5
         width: card.width - 2 * card.inset
     }
     Rectangle {
@@ -52,23 +53,23 @@ CardButton {
         id: emblem
 
         x: card.inset
-        y: (card.height + preview.y + preview.height - height) / 2
-        width: card.width < 140 ? Style.icon : 32
+        y: card.inset
+        width: Style.icon
         height: width
 
         Rectangle {
             id: solved
 
             objectName: "Solved"
-            x: parent.width - width + 3
-            y: parent.height - height + 3
-            width: 17
+            x: parent.width - width + 5
+            y: parent.height - height + 4
+            width: 15
             height: width
             radius: width / 2
             color: Style.green
             border { width: 1.5; color: Style.card }
 
-            Icon { anchors.centerIn: parent; anchors.alignWhenCentered: false; name: "check"; size: 11 }
+            Icon { anchors.centerIn: parent; anchors.alignWhenCentered: false; name: "check"; size: 10 }
         }
     }
     TextLabel {
@@ -76,9 +77,9 @@ CardButton {
 
         objectName: "Title"
         x: emblem.x + emblem.width + card.inset
-        y: preview.y + preview.height + Style.gapTiny
+        y: emblem.y
         width: card.width - x - card.inset
-        height: 20
+        height: emblem.height
         size: Style.fontSmall
         bold: true
         maxLines: 1
@@ -87,9 +88,9 @@ CardButton {
         id: detail
 
         objectName: "Detail"
-        x: name.x
-        y: name.y + name.height - 2
-        width: name.width - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
+        x: preview.x + 2
+        y: preview.y + preview.height + 2
+        width: preview.width - Style.gapTiny - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
         height: 18
         size: Style.fontTiny
         color: Style.textMuted
@@ -102,9 +103,9 @@ CardButton {
         spacing: -1
 
         UIStarListItem { id: starLogic }
-        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
-        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
-        Picture { objectName: "Star"; width: 14; height: 14; name: "star" }
+        Picture { objectName: "Star"; width: card.starSize; height: width; name: "star" }
+        Picture { objectName: "Star"; width: card.starSize; height: width; name: "star" }
+        Picture { objectName: "Star"; width: card.starSize; height: width; name: "star" }
     }
     Rectangle {
         id: novelty

@@ -19,8 +19,8 @@ Item {
         objectName: "LevelList"
         anchors.fill: parent
         columns: logic.isTablet ? 3 : 2
-        // The board is square, with two lines of text under it.
-        rowHeight: cardWidth + 40
+        // The board is square, with a line of text above it and one below.
+        rowHeight: cardWidth + 46
         topMargin: Style.gapSmall
         card: LevelCard {}
     }
