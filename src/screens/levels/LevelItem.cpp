@@ -9,12 +9,12 @@
 #include "framework/popups/UIManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "screens/levels/LevelIcon.h"
+#include "screens/results/PopupLoadOut.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace {
-
-constexpr int IconCount = 28;
 
 struct LimitKeys
 {
@@ -63,8 +63,7 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
     newLevel->setVisible(isNew && !_isWin);
     _solvedSprite->setVisible(progress->IsFinished());
     _lock->setVisible(_isLock);
-    _spriteIcon->SetSource(
-        AssetUrl(QString("levels/%1.svg").arg(std::max(1, (level.LevelNumber + 1) % (IconCount + 1)))));
+    _spriteIcon->SetSource(LevelIconUrl(level.LevelNumber));
     SetText();
 }
 
@@ -76,7 +75,7 @@ void LevelItem::OnClickLevel()
     if (_isLock)
         OfferUnlock();
     else
-        UIManager->CreateNewUIElement(UiElementType::PopupLoadOut);
+        UIManager->CreateNewUIElement<PopupLoadOut>(UiElementType::PopupLoadOut)->Init(GameConfig(_leveldata, false));
     AnalyticsManager::Instance().SendOpenLevelEvent(newLevel->isVisible());
 }
 

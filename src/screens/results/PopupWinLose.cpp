@@ -1,0 +1,197 @@
+#include "screens/results/PopupWinLose.h"
+
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "framework/base/DebugLogger.h"
+#include "framework/device/SystemToolsWrapper.h"
+#include "framework/navigation/NavigationService.h"
+#include "framework/navigation/RiddlesNavigationArgs.h"
+#include "gameplay/match/GameNavigationArgs.h"
+#include "gameplay/match/LevelStart.h"
+#include "gameplay/sound/AudioManager.h"
+#include "platform/ports/IClock.h"
+#include "platform/ports/IDevice.h"
+#include "platform/storage/Configuration.h"
+#include "screens/results/WinAchievements.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/localization/LevelHelper.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/review/RateUsManger.h"
+#include "services/sharing/ShareManager.h"
+
+namespace {
+
+/// Between the end of the ad and the second run of the reward.
+constexpr double DoublingDelay = 1;
+
+} // namespace
+
+void PopupWinLose::Init(const LevelData& levelData, bool isWin, RewardType rewardType, LevelProgressPtr result,
+                        const HintPlanes& hintPlanes)
+{
+    _levelData = levelData;
+    _result = std::move(result);
+    _rewardType = rewardType;
+
+    _goWinRibbon->setVisible(isWin);
+    _goLoseRibbon->setVisible(!isWin);
+    NextButton->setVisible(isWin);
+    _restartLevel->setVisible(!isWin);
+    shareGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());
+    AudioManager::Instance().OpenWinPopup(isWin);
+    ShowTexts(isWin);
+    board->Init(_result->LastFEN, isWin, levelData.PieceColor == static_cast<int>(GameTypeColor::Black), hintPlanes);
+
+    if (isWin)
+        ShowWin();
+    else
+        ForgetLostGame();
+}
+
+void PopupWinLose::Close()
+{
+    AudioManager::Instance().DailyRewardBtn();
+    NavigationService->Navigate(RiddlesNavigationArgs(true));
+}
+
+void PopupWinLose::InitUIHandlers()
+{
+    PopupBase::InitUIHandlers();
+    AddCommand(shareGroup, {this, &PopupWinLose::ShareClickGroup});
+    AddCommand(_shareNative, {this, &PopupWinLose::ShareClickNative});
+    AddCommand(_shareGallery, {this, &PopupWinLose::ShareClickGallery});
+    AddCommand(_restartLevel, {this, &PopupWinLose::RestartClickCommand});
+    AddCommand(NextButton, {this, &PopupWinLose::NextClickCommand});
+    AddCommand(_rewardX2, {this, &PopupWinLose::RewardX2Command});
+}
+
+void PopupWinLose::ShowWin()
+{
+    _rewardX2->setVisible(PayReward());
+    DebugLogger::Log(QString("result.Score = %1").arg(_result->Score));
+    AnalyticsManager::Instance().PostScore(_result->Score, _levelData.CurrentLevelNumber);
+    if (!_levelData.IsCustom)
+        _rewardProgress->ShowScore(_result->Score);
+    PostWinAchievements(_levelData);
+    RateUsManger::Instance().ShowRateUs(LevelsStorage::Instance().GetCountOpenLevels(), false);
+}
+
+bool PopupWinLose::PayReward()
+{
+    // For a day that was solved before, it is the bar that says why nothing is paid.
+    if (!IsDaily() || _rewardType != RewardType::New)
+        return _rewardProgress->Init(_levelData.LevelType, _rewardType);
+
+    const QDate day = LevelStart::DayOf(_levelData);
+    const bool canDouble = _daylyProgress->Init(day, _result->Score, false);
+    UserStorage::Instance().SetDailyComplete(day);
+    return canDouble;
+}
+
+void PopupWinLose::ShowTexts(bool isWin)
+{
+    // A level that was solved before still holds the score of that game.
+    LevelProgress scored;
+    scored.IsCustom = _result->IsCustom;
+    scored.Score = isWin ? _result->Score : 0;
+    _score->SetText(LevelHelper->GetScoreMessage(&scored));
+    _nameLevel->SetText(LevelHelper->GetShortTitleCustomGame(_levelData));
+    _players->SetText(LevelHelper->SetPlayerTimeWinLose(_levelData));
+}
+
+void PopupWinLose::ForgetLostGame()
+{
+    // A solved level starts afresh as it is, and a reset would take its score away.
+    if (!_result->IsFinished())
+        LevelsStorage::Instance().ResetLevelProgress(_levelData);
+}
+
+bool PopupWinLose::TakeChoice()
+{
+    if (std::exchange(_isClicked, true))
+        return false;
+    AudioManager::Instance().DailyRewardBtn();
+    return true;
+}
+
+void PopupWinLose::NextClickCommand()
+{
+    if (TakeChoice())
+        NavigationService->Navigate(GameNavigationArgs(LevelManager::Instance().GetNextLevel(_levelData), true));
+}
+
+void PopupWinLose::RestartClickCommand()
+{
+    if (!TakeChoice())
+        return;
+    ForgetLostGame();
+    NavigationService->Navigate(GameNavigationArgs(_levelData, false));
+}
+
+void PopupWinLose::RewardX2Command()
+{
+    if (!TakeChoice())
+        return;
+    NextButton->setEnabled(false);
+    _restartLevel->setEnabled(false);
+    SetWaitingForAd(true);
+    AnalyticsManager::Instance().RewardX2Command();
+
+    const auto onShown = [this] {
+        DebugLogger::Log("ShowRewardedIfExistsOrWaitIt Show");
+        _rewardX2Waiter->Hide();
+    };
+    const auto onRewarded = [this] {
+        DebugLogger::Log("ShowRewardedIfExistsOrWaitIt complete");
+        _isAdRewarded = true;
+    };
+    AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::Win_rewardX2, {this, onShown},
+                                                        {this, onRewarded}, {this, &PopupWinLose::OnAdClosed});
+}
+
+void PopupWinLose::SetWaitingForAd(bool isWaiting)
+{
+    _isWaitingForAd = isWaiting;
+    _rewardX2Waiter->SetShown(isWaiting);
+    BtnClose->setEnabled(!isWaiting);
+}
+
+void PopupWinLose::OnAdClosed()
+{
+    DebugLogger::Log("ShowRewardedIfExistsOrWaitIt close reward");
+    SetWaitingForAd(false);
+    _rewardX2->setVisible(false);
+    if (!_isAdRewarded)
+        return;
+    if (IsDaily())
+        _daylyProgress->Init(LevelStart::DayOf(_levelData), _result->Score, true, DoublingDelay);
+    else
+        _rewardProgress->Init(_levelData.LevelType, _rewardType, DoublingDelay);
+}
+
+void PopupWinLose::ShareClickGroup()
+{
+    AudioManager::Instance().DailyRewardBtn();
+    Resolve<IDevice>().OpenUrl(QUrl(Resolve<Configuration>().PlayersGroup));
+}
+
+void PopupWinLose::ShareClickNative()
+{
+    AudioManager::Instance().DailyRewardBtn();
+    ShareManager::Instance().ShareImageBoard();
+}
+
+void PopupWinLose::ShareClickGallery()
+{
+    AudioManager::Instance().DailyRewardBtn();
+    const QString id =
+        QString::number(_levelData.LevelNumber) + Resolve<IClock>().Now().toString("MM_dd_yyyy_HH_mm_ss");
+    const auto tell = [this](bool isSaved) {
+        SystemToolsWrapper::Toast(LocalizationManager->GetString(isSaved ? "toast_save_gallery" : "history_upps_title"),
+                                  true);
+    };
+    ShareManager::Instance().SaveIntoGallery(id, "Chess", {this, tell});
+}
+
+#include "moc_PopupWinLose.cpp"

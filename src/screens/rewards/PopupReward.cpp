@@ -1,0 +1,50 @@
+#include "screens/rewards/PopupReward.h"
+
+#include "framework/base/IPopupSounds.h"
+
+namespace {
+
+constexpr double FadeSeconds = 0.5;
+constexpr double StaySeconds = 2;
+constexpr double FlightDelay = 1.5;
+
+} // namespace
+
+void PopupReward::Initialized(DailyRewardType type, int count, Callback<> complete)
+{
+    _countTxt->SetText(QString::number(count));
+    const Ref<RewardPayment> payment = RewardPayment::Owe(SceneObject(), std::move(complete));
+    const auto show = [&](QQuickItem* picture, RewardIcon icon) {
+        picture->setVisible(true);
+        Invoke(FlightDelay, [=] {
+            FlyingReward::Launch(UIFlyDaily::TemplateName, *picture, icon, payment);
+            picture->setVisible(false);
+        });
+    };
+
+    switch (type) {
+    case DailyRewardType::Helper:
+        return show(energyReward, RewardIcon::Energy);
+    case DailyRewardType::Coins:
+        return show(coinReward, RewardIcon::Coins);
+    case DailyRewardType::Key:
+        return show(keyReward, RewardIcon::Key);
+    }
+}
+
+void PopupReward::FillUIElementsInfo()
+{
+    PlayPopupSound(ListUIEffectType::GetReward);
+    StartRoutine(ShowAndClose());
+}
+
+Routine PopupReward::ShowAndClose()
+{
+    Animate(_panel, "scale", 1.0, FadeSeconds).From(0.0).Ease(QEasingCurve::OutBack);
+    co_await Animate(_panel, "opacity", 1.0, FadeSeconds).From(0.0);
+    co_await Seconds(StaySeconds);
+    co_await Animate(_panel, "opacity", 0.0, FadeSeconds);
+    Close();
+}
+
+#include "moc_PopupReward.cpp"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/popups/PopupBase.h"
+#include "platform/ui/Label.h"
+#include "screens/rewards/DailyRewardType.h"
+#include "screens/rewards/FlyingReward.h"
+
+/// Shows one gift or purchase, flies it to the wallet and closes by itself.
+class PopupReward : public PopupBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* countTxt MEMBER _countTxt)
+    Q_PROPERTY(QQuickItem* panel MEMBER _panel)
+    Q_PROPERTY(QQuickItem* coinReward MEMBER coinReward)
+    Q_PROPERTY(QQuickItem* keyReward MEMBER keyReward)
+    Q_PROPERTY(QQuickItem* energyReward MEMBER energyReward)
+
+public:
+    /// `complete` credits the reward, and its owner must outlive the scene. It runs exactly once: when the icon
+    /// arrives, or at once when the flight is cut short.
+    void Initialized(DailyRewardType type, int count, Callback<> complete);
+
+protected:
+    void FillUIElementsInfo() override;
+
+private:
+    Routine ShowAndClose();
+
+    Label* _countTxt = nullptr;
+    QQuickItem* _panel = nullptr;
+    QQuickItem* coinReward = nullptr;
+    QQuickItem* keyReward = nullptr;
+    QQuickItem* energyReward = nullptr;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/user/UserStorage.h"
+#include "framework/base/BehaviourHelper.h"
+#include "framework/particles/UIParticleSystem.h"
+#include "platform/ui/Label.h"
+#include "screens/rewards/FlyingReward.h"
+
+/// One step of a strip as components see it; RewardSlot.qml draws it.
+class RewardSlot : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RewardSlotBase)
+    Q_PROPERTY(QQuickItem* backReward MEMBER backReward)
+    Q_PROPERTY(QQuickItem* iconReward MEMBER iconReward)
+    Q_PROPERTY(Label* countReward MEMBER countReward)
+    Q_PROPERTY(UIParticleSystem* particleSystem MEMBER _particleSystem)
+    Q_PROPERTY(bool reached MEMBER _isReached NOTIFY lookChanged)
+    Q_PROPERTY(bool colored MEMBER _isColored NOTIFY lookChanged)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    void SetCount(qint64 count) { countReward->SetText('+' + QString::number(count)); }
+    /// Lights the background and plays the particles.
+    void Reach();
+    /// Turns the icon from a silhouette into its picture.
+    void Color();
+
+    QQuickItem* backReward = nullptr;
+    QQuickItem* iconReward = nullptr;
+    Label* countReward = nullptr;
+
+Q_SIGNALS:
+    void lookChanged();
+
+private:
+    UIParticleSystem* _particleSystem = nullptr;
+    bool _isReached = false;
+    bool _isColored = false;
+};
+
+/// What the reward bar and the daily strip share: slots that pop one after another and send their rewards flying.
+class RewardStrip : public BehaviourHelper
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// Holds the slots, in the order of RewardIcon.
+    Q_PROPERTY(QQuickItem* progressPanel MEMBER progressPanel)
+    /// Without it the strip is only a preview, and pays nothing.
+    Q_PROPERTY(bool isNeedFlyAnimation MEMBER isNeedFlyAnimation)
+
+protected:
+    struct Prize
+    {
+        UserStorage::UserBoostType Currency;
+        int Count;
+    };
+
+    /// Between the showing of a strip and its first movement.
+    static constexpr double LeadInSeconds = 0.25;
+
+    /// Reads an entry of a remote table. Nothing for one that the wallet cannot be credited with.
+    static std::optional<Prize> PrizeOf(int type, int count);
+
+    RewardSlot& SlotOf(RewardIcon icon) const;
+    /// Pops a slot after `delay` and lets its prize fly. The prize is owed from now on.
+    void SetRewardView(RewardIcon icon, Prize prize, double delay);
+
+    QQuickItem* progressPanel = nullptr;
+
+private:
+    Routine Pop(RewardIcon icon, Ref<RewardPayment> payment, double delay);
+
+    bool isNeedFlyAnimation = false;
+};
