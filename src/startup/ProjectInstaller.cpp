@@ -3,6 +3,7 @@
 #include "framework/base/Signals.h"
 #include "framework/navigation/BackButtonManager.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "screens/offer/DailyOfferManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
@@ -38,5 +39,6 @@ void ProjectInstaller::InstallBindings(Container& container)
     container.Bind<AdsManager>();
     container.Bind<GameServiceManager, ICloudSaves, ISignInState>();
     container.Bind<RateUsManger>();
+    container.Bind<DailyOfferManager>();
     container.Bind<ThemesManager, IThemeChoice>();
 }

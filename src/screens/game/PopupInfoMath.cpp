@@ -9,6 +9,8 @@
 #include "platform/engine/Templates.h"
 #include "platform/ports/IDevice.h"
 #include "screens/game/UIMoveItem.h"
+#include "screens/shop/PopupShop.h"
+#include "screens/themes/PopupThemesLock.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/sharing/ShareManager.h"
 
@@ -101,8 +103,23 @@ void PopupInfoMath::SelectPieceTheme(int id)
 
 void PopupInfoMath::OfferTheme(int id, bool isPiece)
 {
-    (void)id;
-    (void)isPiece;
+    // This popup closes for the sale, so the answer belongs to the popup manager.
+    const auto onResult = [id, isPiece](bool isPaid) {
+        if (!isPaid) {
+            PopupShop::ShowNoCoinsDialog();
+            return;
+        }
+        ::UIManager::Instance().CreateNewUIElement(UiElementType::InfoMath);
+        if (isPiece)
+            UserStorage::Instance().SetUnlockPieceThemes(id);
+        else
+            UserStorage::Instance().SetUnlockBoardThemes(id);
+    };
+    CloseWithDarkAlpha();
+    auto* offer = UIManager->CreateNewUIElement<PopupThemesLock>(UiElementType::PopupThemesLock, false);
+    offer->Init(ThemesManager->GetBoardTexture(id, true), {UIManager, onResult}, isPiece);
+    if (isPiece)
+        offer->ShowPieces(id);
 }
 
 void PopupInfoMath::CreateHistoryMoves()

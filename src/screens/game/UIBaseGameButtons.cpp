@@ -7,6 +7,8 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/sound/AudioManager.h"
 #include "screens/game/UIBaseGame.h"
+#include "screens/shop/PopupShop.h"
+#include "screens/shop/PopupShowLock.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/sharing/ShareManager.h"
 
@@ -68,7 +70,14 @@ void UIBaseGame::RefuseHint(const QString& toastKey)
 
 void UIBaseGame::OfferEnergy()
 {
-    UIManager->CreateNewUIElement(UiElementType::PopupShowLock);
+    const auto refill = [price = HintPrice()](bool isPaid) {
+        if (isPaid)
+            UserStorage::Instance().ModifyEnergy(price, true);
+        else
+            PopupShop::ShowNoCoinsDialog();
+    };
+    UIManager->CreateNewUIElement<PopupShowLock>(UiElementType::PopupShowLock)
+        ->Init({this, refill}, {this, refill}, PopupShowLock::TypePopup::Booster);
 }
 
 void UIBaseGame::OnBtnReStep()
@@ -133,5 +142,5 @@ void UIBaseGame::OnBtnSettings()
 void UIBaseGame::OpenShop(UserStorage::UserBoostType page)
 {
     AnalyticsManager::Instance().ShopButtonGameScene(page);
-    UIManager->CreateNewUIElement(UiElementType::PopupShop);
+    PopupShop::Open(page);
 }

@@ -11,6 +11,8 @@
 #include "gameplay/themes/ThemesManager.h"
 #include "screens/levels/LevelIcon.h"
 #include "screens/results/PopupLoadOut.h"
+#include "screens/shop/PopupShop.h"
+#include "screens/shop/PopupShowLock.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -134,19 +136,20 @@ void LevelItem::OfferUnlock()
         if (isUnlocked)
             NavigationService::Instance().Navigate(GameNavigationArgs(level));
     };
-    [[maybe_unused]] const auto payWithKeys = [play](bool isPaid) {
+    const auto payWithKeys = [play](bool isPaid) {
         if (!isPaid)
             TellOfMissingKeys();
         play(isPaid);
     };
-    UIManager->CreateNewUIElement(UiElementType::PopupShowLock);
+    UIManager->CreateNewUIElement<PopupShowLock>(UiElementType::PopupShowLock)
+        ->Init({UIManager, payWithKeys}, {UIManager, play}, PopupShowLock::TypePopup::Match);
 }
 
 void LevelItem::TellOfMissingKeys()
 {
     auto* dialog = UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
     const auto openShop = [dialog] {
-        UIManager::Instance().CreateNewUIElement(UiElementType::PopupShop);
+        PopupShop::Open(UserStorage::UserBoostType::Key);
         dialog->ClosePopup();
     };
     dialog->Initilized(Text("_shop_no_key_desc"), Text("_shop_no_key_title"), {dialog, openShop}, {});

@@ -23,6 +23,8 @@ Item {
         btnShopCoin: wallet.coins
         btnShopEnergy: wallet.energy
         btnShopKey: wallet.keys
+        dailyBtn: dailyPuzzle.daily
+        dailyOfferBtn: dailyGift.offer
     }
     UIMenuButtons {
         id: menuButtons
@@ -138,6 +140,19 @@ Item {
         width: menu.width - 2 * x
         height: 52
         spacing: Style.gapSmall
+
+        DailyButton {
+            id: dailyPuzzle
+
+            width: dailyGift.visible ? dailyGift.width : parent.width
+            height: parent.height
+        }
+        DailyOfferButton {
+            id: dailyGift
+
+            width: (parent.width - parent.spacing) / 2
+            height: parent.height
+        }
     }
     Rectangle {
         x: Viewport.windowRect.x

@@ -9,6 +9,8 @@
 #include "platform/engine/Stage.h"
 #include "platform/ports/IDevice.h"
 #include "platform/storage/Configuration.h"
+#include "screens/menu/UIMenuButtons.h"
+#include "screens/shop/PopupShop.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
 #include "services/games/GameServiceManager.h"
@@ -30,6 +32,8 @@ void UiBaseRiddles::FillUIElementsInfo()
     AddClickCommand(btnShopCoin, {this, [this] { OpenShop(Coins); }});
     AddClickCommand(btnShopEnergy, {this, [this] { OpenShop(Energy); }});
     AddClickCommand(btnShopKey, {this, [this] { OpenShop(Key); }});
+    _dailyBtn->CalendarWanted.Subscribe(
+        this, [] { Resolve<UIMenuButtons>().OpenMenu(MenuPage::Daily, SubMenuPage::UnDefined); });
     BtnGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());
     UIManager->PopupOpened.Subscribe(this, &UiBaseRiddles::DisableInput);
     UIManager->PopupClosed.Subscribe(this, &UiBaseRiddles::EnableInput);
@@ -49,13 +53,15 @@ void UiBaseRiddles::OfferOnEntry()
         !AppSettings::IsShowPopupBackup()) {
         UIManager->CreateNewUIElement(UiElementType::PopupShowBackup);
         AppSettings::SetIsShowPopupBackup(true);
+    } else {
+        _dailyOfferBtn->ShowDailyOffer();
     }
 }
 
 void UiBaseRiddles::OpenShop(UserStorage::UserBoostType page)
 {
     AnalyticsManager::Instance().ShopButtonRiddleScene(page);
-    UIManager->CreateNewUIElement(UiElementType::PopupShop);
+    PopupShop::Open(page);
 }
 
 void UiBaseRiddles::OnBtnGroup()

@@ -2,6 +2,8 @@
 
 #include "data/user/UserStorage.h"
 #include "framework/navigation/UIBase.h"
+#include "screens/calendar/UIDailyBtn.h"
+#include "screens/offer/UIDailyOfferBtn.h"
 
 /// The menu's root screen: the ways to the shop and the players' group, the offer on entering, and quitting.
 class UiBaseRiddles : public UIBase
@@ -12,6 +14,8 @@ class UiBaseRiddles : public UIBase
     Q_PROPERTY(Button* btnShopCoin MEMBER btnShopCoin)
     Q_PROPERTY(Button* btnShopEnergy MEMBER btnShopEnergy)
     Q_PROPERTY(Button* btnShopKey MEMBER btnShopKey)
+    Q_PROPERTY(UIDailyBtn* dailyBtn MEMBER _dailyBtn)
+    Q_PROPERTY(UIDailyOfferBtn* dailyOfferBtn MEMBER _dailyOfferBtn)
 
 public:
     /// Asks whether to quit.
@@ -30,4 +34,6 @@ private:
     Button* btnShopCoin = nullptr;
     Button* btnShopEnergy = nullptr;
     Button* btnShopKey = nullptr;
+    UIDailyBtn* _dailyBtn = nullptr;
+    UIDailyOfferBtn* _dailyOfferBtn = nullptr;
 };

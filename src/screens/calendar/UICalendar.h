@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/base/BehaviourHelper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <QDate>
+#include <QQmlComponent>
+
+class UIDayCalendar;
+class UIDayTitle;
+
+/// The month grid of the daily puzzles. Any month can be looked at; the unsolved days of this one, up to today, can be
+/// chosen and played. The choice is remembered while the month lasts.
+class UICalendar : public BehaviourHelper
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* headerLabel MEMBER HeaderLabel)
+    Q_PROPERTY(Label* solvedLabel MEMBER _solvedLabel)
+    Q_PROPERTY(QQmlComponent* dayTitle MEMBER _dayTitle)
+    Q_PROPERTY(QQuickItem* titles MEMBER _titles)
+    Q_PROPERTY(QQmlComponent* dayCalendar MEMBER _dayCalendar)
+    Q_PROPERTY(QQuickItem* table MEMBER _table)
+    Q_PROPERTY(Button* nextMonth MEMBER _nextMonth)
+    Q_PROPERTY(Button* previousMonth MEMBER _previousMonth)
+    Q_PROPERTY(Button* nextButton MEMBER _nextButton)
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void OpenOnThisMonth();
+    QDate StoredDate() const;
+    void MoveMonth(int months);
+    void CreateCalendar();
+    void ShowHeader();
+    void ChangeDay(QDate date);
+    void PlayDailyLevel();
+
+    Label* HeaderLabel = nullptr;
+    Label* _solvedLabel = nullptr;
+    QQmlComponent* _dayTitle = nullptr;
+    QQuickItem* _titles = nullptr;
+    QQmlComponent* _dayCalendar = nullptr;
+    QQuickItem* _table = nullptr;
+    Button* _nextMonth = nullptr;
+    Button* _previousMonth = nullptr;
+    Button* _nextButton = nullptr;
+
+    std::vector<UIDayTitle*> _dayTitles;
+    std::vector<UIDayCalendar*> DaysCalendar;
+    QDate _today;
+    /// The first day of the month that is shown.
+    QDate iMonth;
+    /// The chosen date.
+    QDate _date;
+};

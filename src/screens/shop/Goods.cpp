@@ -1,0 +1,56 @@
+#include "screens/shop/Goods.h"
+
+#include "data/levels/CalendarConfig.h"
+#include "data/user/UserStorage.h"
+#include "framework/popups/UIManager.h"
+#include "platform/ui/Sprite.h"
+#include "screens/rewards/PopupReward.h"
+
+namespace {
+
+struct Currency
+{
+    DailyRewardType Type;
+    int TableType;
+    UserStorage::UserBoostType Boost;
+    const char* Picture;
+};
+
+constexpr Currency Currencies[] = {
+    {DailyRewardType::Helper, CalendarConfig::EnergyReward, UserStorage::UserBoostType::Energy, "pictures/energy.svg"},
+    {DailyRewardType::Coins, CalendarConfig::CoinsReward, UserStorage::UserBoostType::Coins, "pictures/coin.svg"},
+    {DailyRewardType::Key, CalendarConfig::KeyReward, UserStorage::UserBoostType::Key, "pictures/key.svg"},
+};
+
+const Currency& CurrencyOf(DailyRewardType type)
+{
+    const auto* currency = std::ranges::find(Currencies, type, &Currency::Type);
+    Q_ASSERT(currency != std::end(Currencies));
+    return *currency;
+}
+
+} // namespace
+
+std::optional<Goods> Goods::FromTable(int rewardType, int rewardCount)
+{
+    const auto* currency = std::ranges::find(Currencies, rewardType, &Currency::TableType);
+    if (currency == std::end(Currencies) || rewardCount < 1)
+        return std::nullopt;
+    return Goods{currency->Type, rewardCount};
+}
+
+QUrl Goods::Picture() const
+{
+    return AssetUrl(CurrencyOf(Type).Picture);
+}
+
+void Goods::Credit() const
+{
+    UserStorage::Instance().ModifyBoostType(CurrencyOf(Type).Boost, Count);
+}
+
+void Goods::Present(const std::function<void()>& complete) const
+{
+    // The wallet owns the callback, since whatever sold or gave the goods has closed by the time that they land.
+    UIManager::Instance().CreateNewUIElement<PopupReward>(UiElementType::PopupReward)->Initialized(Type, Count, {&UserStorage::Instance(), complete});
+}

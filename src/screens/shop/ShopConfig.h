@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/shop/Goods.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+/// One offer of the shop.
+struct ShopConfig
+{
+    /// The offers of a remote table, without those that do not sell a currency for coins.
+    static std::vector<ShopConfig> ListFrom(const nlohmann::json& table);
+
+    Goods reward;
+    int priceCount = 0;
+    /// Extra rewards.
+    std::vector<Goods> shopSubConfig;
+    bool bestOffer = false;
+};
