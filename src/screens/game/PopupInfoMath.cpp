@@ -11,6 +11,7 @@
 #include "screens/game/UIMoveItem.h"
 #include "screens/shop/PopupShop.h"
 #include "screens/themes/PopupThemesLock.h"
+#include "screens/themes/ThemeItems.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/sharing/ShareManager.h"
 
@@ -53,24 +54,15 @@ void PopupInfoMath::GenerateThemeItems()
         _themeItemsPiece.push_back(templates.Instantiate<ThemeItemPieces>(*piece, gridPiece));
 
     for (int id = 0; id < ThemesManager->GetCountBoardThemes(); ++id) {
-        QString name;
-        const QUrl texture = ThemesManager->GetBoardTexture(id, true, &name);
         _themeItemsBoard.push_back(templates.Instantiate<ThemeItem>(*item, gridBoard));
-        _themeItemsBoard.back()->Init(texture, name, id, ThemesManager->GetBoardPremium(id),
-                                      {this, &PopupInfoMath::SelectBoardTheme});
+        FillThemeItem(*_themeItemsBoard.back(), id, {this, &PopupInfoMath::SelectBoardTheme});
     }
 }
 
 void PopupInfoMath::FillPieceItems()
 {
-    for (int id = 0; id < std::ssize(_themeItemsPiece); ++id) {
-        QString name;
-        const auto pieces = ThemesManager->GetPiecesTexture(id, &name);
-        _themeItemsPiece[id]->Init(pieces, ThemesManager->GetBoardTexture(true), name, id,
-                                   ThemesManager->GetPiecePremium(id), ThemesManager->GetPieceBlur(id),
-                                   {this, &PopupInfoMath::SelectPieceTheme});
-    }
-    MarkPieceItems();
+    for (int id = 0; id < std::ssize(_themeItemsPiece); ++id)
+        FillThemeItem(*_themeItemsPiece[id], id, {this, &PopupInfoMath::SelectPieceTheme});
 }
 
 void PopupInfoMath::MarkBoardItems()

@@ -104,6 +104,7 @@ PopupFrame {
 
             objectName: "BtnGetKey"
             width: parent.width
+            kind: "positive"
             picture: "key"
         },
         TextButton {
@@ -111,6 +112,7 @@ PopupFrame {
 
             objectName: "BtnGetCoin"
             width: parent.width
+            kind: "positive"
             picture: "coin"
         },
         TextButton {

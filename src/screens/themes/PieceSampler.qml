@@ -1,11 +1,14 @@
 import QtQuick
 import Tavrin.Framework
 
-// Six pieces of a theme in two rows. Give it a width, and sources to its `pieces`.
+// Six pieces of a theme in two rows. Give it a width, and a source to each piece.
 Grid {
-    id: sampler
-
-    readonly property list<Sprite> pieces: [king, queen, rook, bishop, knight, pawn]
+    readonly property alias king: king
+    readonly property alias queen: queen
+    readonly property alias rook: rook
+    readonly property alias bishop: bishop
+    readonly property alias knight: knight
+    readonly property alias pawn: pawn
 
     columns: 3
 

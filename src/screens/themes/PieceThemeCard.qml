@@ -14,7 +14,7 @@ ThemeTile {
         objLock: card.lock
         nameThemes: card.caption
         blur: cover
-        textures: sampler.pieces
+        textures: [sampler.king, sampler.queen, sampler.rook, sampler.bishop, sampler.knight, sampler.pawn]
     }
     // The squares would fight with pieces that are larger than they are.
     Rectangle {

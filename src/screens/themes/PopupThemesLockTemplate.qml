@@ -15,7 +15,7 @@ PopupFrame {
         texture: board
         boardBlur: board
         pieceBlur: tray
-        pieces: sampler.pieces
+        pieces: [sampler.king, sampler.queen, sampler.rook, sampler.bishop, sampler.knight, sampler.pawn]
         balance: coins.label
     }
     Picture {
@@ -54,6 +54,7 @@ PopupFrame {
 
         objectName: "BtnBuy"
         width: parent.width
+        kind: "positive"
         picture: "coin"
     }
 }
