@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "framework/settings/AppSettings.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
@@ -146,6 +147,8 @@ void GameHarness::Start()
 {
     Launch();
     WaitForScene("Riddles");
+    if (!ShowsDailyOffer)
+        AppSettings::IsFirstLaunchTodayOffer();
 }
 
 void GameHarness::Stop()

@@ -88,6 +88,8 @@ public:
     std::function<void(Container&)> BindPorts;
     /// Frames are only drawn for screenshots, unless this is set.
     bool DrawsEveryFrame = false;
+    /// Start spends the day's unasked opening of the daily offer, unless this is set.
+    bool ShowsDailyOffer = false;
 
     FakeClock Clock;
     FakeRandom Random;

@@ -52,5 +52,7 @@ void Goods::Credit() const
 void Goods::Present(const std::function<void()>& complete) const
 {
     // The wallet owns the callback, since whatever sold or gave the goods has closed by the time that they land.
-    UIManager::Instance().CreateNewUIElement<PopupReward>(UiElementType::PopupReward)->Initialized(Type, Count, {&UserStorage::Instance(), complete});
+    UIManager::Instance()
+        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
+        ->Initialized(Type, Count, {&UserStorage::Instance(), complete});
 }
