@@ -10,6 +10,20 @@ function(tavrin_sources out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# With TAVRIN_UNITY, compiles the target's files of each folder as one, which is several times quicker from scratch.
+# File-local names must therefore differ within a folder.
+function(tavrin_compile_by_folder target)
+    if(NOT TAVRIN_UNITY)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        if(source MATCHES "([^/]+)/[^/]+\\.cpp$")
+            set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+endfunction()
+
 # A static library without Qt, of the C++ files below the current directory.
 function(tavrin_plain_library name)
     tavrin_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -58,6 +72,7 @@ function(tavrin_room name)
     target_link_libraries(${target} PUBLIC tavrin_third_party ${arg_LIBRARIES})
     target_precompile_headers(${target} REUSE_FROM tavrin_pch)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    tavrin_compile_by_folder(${target} ${sources})
 
     if(arg_QML_MODULE)
         tavrin_qml_module(${target} ${arg_QML_MODULE} "${arg_IMPORTS}" "${arg_FOLDERS}" "${sources}")
@@ -103,6 +118,7 @@ function(tavrin_harness_program name)
     tavrin_game_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE tavrin_test_support)
     target_precompile_headers(${name} REUSE_FROM tavrin_test_pch)
+    tavrin_compile_by_folder(${name} ${ARGN})
 endfunction()
 
 # A GoogleTest program with the whole game in it, of the C++ files below the current directory or below the given ones.
