@@ -17,6 +17,8 @@ function(tavrin_compile_by_folder target)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes an included source file for a header, and would warn about the frames of its coroutines.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     foreach(source IN LISTS ARGN)
         if(source MATCHES "([^/]+)/[^/]+\\.cpp$")
             set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}")

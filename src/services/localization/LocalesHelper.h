@@ -8,6 +8,7 @@
 namespace LocalesHelper {
 
 constexpr const char* DefaultLocale = "en-US";
+constexpr qsizetype LanguageCodeLength = 2;
 
 /// The regions of a language share one value.
 enum class Locales

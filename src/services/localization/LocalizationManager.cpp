@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* ChosenLocaleKey = "current_custom_lockit";
-constexpr qsizetype LanguageCodeLength = 2;
 
 QString WithoutOuterLineBreaks(QStringView text)
 {
@@ -28,9 +27,9 @@ QString WithoutOuterLineBreaks(QStringView text)
 /// The device's language if the game starts in it unasked, else US English.
 QString LocaleOfDevice()
 {
-    const QString language = SystemToolsWrapper::GetLocale().left(LanguageCodeLength);
+    const QString language = SystemToolsWrapper::GetLocale().left(LocalesHelper::LanguageCodeLength);
     const auto listed = LenientJson::Parse(RemoteConfig::Instance().GetValueStr("_enable_default_lockit").remove('\\'));
-    if (language.size() < LanguageCodeLength || !listed || !listed->is_array())
+    if (language.size() < LocalesHelper::LanguageCodeLength || !listed || !listed->is_array())
         return LocalesHelper::DefaultLocale;
 
     for (const nlohmann::json& entry : *listed) {

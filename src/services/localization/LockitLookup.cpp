@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr qsizetype LanguageCodeLength = 2;
 constexpr qsizetype ShortestRegionalCode = 4;
 
 /// Qt joins Arabic letters and sets them right to left as it draws, so only the translators' marks have to go.
@@ -44,7 +43,7 @@ QString LookUp(const NewLockitInfo& table, const QString& key, QString locale)
 
     QString text = FirstText(texts, [&](const QString& each) { return each == locale; });
     while (text.isEmpty() && locale.size() >= ShortestRegionalCode) {
-        locale.truncate(locale.contains('-') ? locale.lastIndexOf('-') : LanguageCodeLength);
+        locale.truncate(locale.contains('-') ? locale.lastIndexOf('-') : LocalesHelper::LanguageCodeLength);
         text = FirstText(texts, [&](const QString& each) { return each.startsWith(locale); });
     }
     if (!text.isEmpty())
