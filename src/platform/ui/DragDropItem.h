@@ -24,7 +24,7 @@ public:
     /// Whether letting go away from every container, free or not, destroys it.
     bool DiscardOutside = false;
 
-    /// Raised on the original, before the copy's drag starts.
+    /// Raised on the item that stays, before the copy's drag starts.
     Event<DragDropItem*> Cloned;
     Event<> DragStarted;
     /// It stands under its new parent by now.
