@@ -1,0 +1,126 @@
+#include "data/user/UserStorage.h"
+#include "framework/settings/AppSettings.h"
+#include "support/GameHarness.h"
+#include "support/fakes/FakeAdsSdk.h"
+#include "support/fakes/FakeServiceSdk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DailyOfferTest : public testing::Test
+{
+protected:
+    void StartWithFakes(const IConfigSource::Values& remoteValues)
+    {
+        sdk.RemoteValues.insert(remoteValues);
+        game.BindPorts = [this](Container& container) {
+            sdk.ProvideIn(container);
+            container.Provide<FakeAdsSdk, IAdsSdk>(ads);
+        };
+        game.Start();
+    }
+
+    /// A letter for each gift: Active, Complete or Lock.
+    QString Gifts() const
+    {
+        QString letters;
+        for (const QQuickItem* item : game.VisibleItems()) {
+            if (const QString name = item->objectName(); name.startsWith("Gift") && name != "Gift")
+                letters += name[4];
+        }
+        return letters;
+    }
+
+    void TapActiveGift() { game.Tap(*game.Get("GiftActive").parentItem()); }
+    static std::pair<int, int> KeysAndCoins() { return {UserStorage::Instance().KeyCount(), UserStorage::Instance().Coins()}; }
+
+    FakeServiceSdk sdk;
+    FakeAdsSdk ads;
+    GameHarness game;
+};
+
+} // namespace
+
+TEST_F(DailyOfferTest, TheCycleGoesRoundInFiveDaysAcrossAMonthsEnd)
+{
+    const std::tuple<const char*, const char*, int, int> days[] = {
+        {"ALLL", "CLLL", 6, 50}, {"CALL", "CCLL", 6, 60}, {"CCAL", "CCCL", 11, 60}, {"CCCA", "LLLL", 11, 85}, {"ALLL", "CLLL", 14, 85}};
+    game.Clock.Set({QDate(2024, 2, 27), QTime(12, 0)});
+    game.Start();
+
+    for (const auto& [before, after, keys, coins] : days) {
+        game.Tap("BtnDailyOffer");
+        EXPECT_EQ(Gifts(), before);
+        TapActiveGift();
+        game.Wait(9);
+        EXPECT_EQ(KeysAndCoins(), std::pair(keys, coins));
+
+        game.Tap("BtnDailyOffer");
+        EXPECT_EQ(Gifts(), after);
+        game.PressBack();
+        game.Clock.AdvanceDays(1);
+    }
+}
+
+TEST_F(DailyOfferTest, ASkippedAdPaysNothingAndAWatchedOneSurvivesQuitting)
+{
+    game.Start();
+    game.Tap("BtnDailyOffer");
+    TapActiveGift();
+    game.Tap("AdCard/BtnClose");
+    game.Wait(4);
+    EXPECT_EQ(KeysAndCoins().first, 3);
+
+    game.Tap("BtnDailyOffer");
+    TapActiveGift();
+    game.Wait(5.5);
+    game.Restart();
+    EXPECT_EQ(KeysAndCoins().first, 6);
+
+    game.Clock.Set({game.Clock.Today(), QTime(20, 44, 39, 500)});
+    game.Step();
+    EXPECT_EQ(game.TextOf("BtnDailyOffer/Countdown"), "03:15:20");
+    game.Tap("BtnDailyOffer");
+    game.Tap(*game.FindAll("Gift").front());
+    EXPECT_EQ(game.Toasts.last(), "You have already done this one.");
+
+    game.Clock.AdvanceDays(1);
+    game.Step(2);
+    EXPECT_EQ(Gifts(), "CALL") << "the open popup follows midnight";
+}
+
+TEST_F(DailyOfferTest, WhileTheAdIsAwaitedThePopupStaysAndAsksOnce)
+{
+    ads.HasFill = false;
+    StartWithFakes({{"_daily_offer_config", "[{day:5, count:7, type:1}, {day:0, count:1, type:9}, {day:1, count:2, type:2}]"}});
+    game.Tap("BtnDailyOffer");
+    EXPECT_EQ(Gifts(), "AL") << "a gift that cannot be paid is not offered";
+
+    TapActiveGift();
+    TapActiveGift();
+    game.PressBack();
+    EXPECT_TRUE(game.IsShown("PopupDailyOffer"));
+    EXPECT_EQ(ads.Loads, 1);
+
+    game.Wait(11);
+    EXPECT_EQ(KeysAndCoins(), std::pair(5, 50));
+}
+
+TEST_F(DailyOfferTest, OpensUnaskedOnceADayFromTheSecondSessionOn)
+{
+    game.ShowsDailyOffer = true;
+    StartWithFakes({{"_daily_offer_config", "broken"}});
+    for (const bool opens : {false, true, false}) {
+        game.Wait(1.5);
+        EXPECT_EQ(Gifts(), opens ? "ALLL" : "") << AppSettings::SessionId();
+        game.Restart();
+    }
+
+    sdk.RemoteValues["_enable_ads"] = "false";
+    game.Clock.AdvanceDays(1);
+    game.Restart();
+    game.Wait(1.5);
+    EXPECT_FALSE(game.IsShown("BtnDailyOffer"));
+    EXPECT_FALSE(game.IsShown("PopupDailyOffer"));
+}
