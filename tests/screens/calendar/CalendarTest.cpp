@@ -47,7 +47,10 @@ protected:
     void TapDay(int day) { game.Tap(Cell(FirstCell() + day - 1)); }
 
     /// Makes every daily puzzle a mate in one, so that winning needs no deep search.
-    static void SimplifyPuzzles() { LevelManager::Instance().DailyData.DailyLevels.fill("r3k3/8/8/8/8/8/5PPP/6K1 b - - 0 1"); }
+    static void SimplifyPuzzles()
+    {
+        LevelManager::Instance().DailyData.DailyLevels.fill("r3k3/8/8/8/8/8/5PPP/6K1 b - - 0 1");
+    }
 
     void WinAndReturn()
     {
@@ -96,7 +99,8 @@ TEST_F(CalendarTest, OnlyAnUnsolvedDayOfThisMonthUpToTodayCanBeChosen)
     TapDay(16);
     TapDay(3);
     EXPECT_THAT(Days("selected"), ElementsAre(15));
-    EXPECT_THAT(game.Toasts, ElementsAre("Only this month's puzzles can be played.", "Not yet. Come back on another day.", "You have already done this one."));
+    EXPECT_THAT(game.Toasts, ElementsAre("Only this month's puzzles can be played.",
+                                         "Not yet. Come back on another day.", "You have already done this one."));
 
     TapDay(5);
     EXPECT_THAT(Days("selected"), ElementsAre(5));

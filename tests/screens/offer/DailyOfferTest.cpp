@@ -33,7 +33,10 @@ protected:
     }
 
     void TapActiveGift() { game.Tap(*game.Get("GiftActive").parentItem()); }
-    static std::pair<int, int> KeysAndCoins() { return {UserStorage::Instance().KeyCount(), UserStorage::Instance().Coins()}; }
+    static std::pair<int, int> KeysAndCoins()
+    {
+        return {UserStorage::Instance().KeyCount(), UserStorage::Instance().Coins()};
+    }
 
     FakeServiceSdk sdk;
     FakeAdsSdk ads;
@@ -44,8 +47,11 @@ protected:
 
 TEST_F(DailyOfferTest, TheCycleGoesRoundInFiveDaysAcrossAMonthsEnd)
 {
-    const std::tuple<const char*, const char*, int, int> days[] = {
-        {"ALLL", "CLLL", 6, 50}, {"CALL", "CCLL", 6, 60}, {"CCAL", "CCCL", 11, 60}, {"CCCA", "LLLL", 11, 85}, {"ALLL", "CLLL", 14, 85}};
+    const std::tuple<const char*, const char*, int, int> days[] = {{"ALLL", "CLLL", 6, 50},
+                                                                   {"CALL", "CCLL", 6, 60},
+                                                                   {"CCAL", "CCCL", 11, 60},
+                                                                   {"CCCA", "LLLL", 11, 85},
+                                                                   {"ALLL", "CLLL", 14, 85}};
     game.Clock.Set({QDate(2024, 2, 27), QTime(12, 0)});
     game.Start();
 
@@ -93,7 +99,8 @@ TEST_F(DailyOfferTest, ASkippedAdPaysNothingAndAWatchedOneSurvivesQuitting)
 TEST_F(DailyOfferTest, WhileTheAdIsAwaitedThePopupStaysAndAsksOnce)
 {
     ads.HasFill = false;
-    StartWithFakes({{"_daily_offer_config", "[{day:5, count:7, type:1}, {day:0, count:1, type:9}, {day:1, count:2, type:2}]"}});
+    StartWithFakes(
+        {{"_daily_offer_config", "[{day:5, count:7, type:1}, {day:0, count:1, type:9}, {day:1, count:2, type:2}]"}});
     game.Tap("BtnDailyOffer");
     EXPECT_EQ(Gifts(), "AL") << "a gift that cannot be paid is not offered";
 
