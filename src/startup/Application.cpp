@@ -34,6 +34,9 @@ void Application::PrepareProcess()
     QCoreApplication::setApplicationVersion(TAVRIN_VERSION);
     // The threaded loop would bring an animation clock of its own, in place of the frame loop's.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt 6.4 goes on using a compiled template after the C++ class under it has changed, which breaks the first start
+    // after an update. Compiling afresh costs next to nothing.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 Application::Application(const LaunchOptions& options, const std::function<void(Container&)>& bindPorts)
