@@ -4,12 +4,10 @@
 #include "gameplay/match/QuorinScriptObject.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
-#include "support/LogWatch.h"
 #include "support/MatchPlayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -128,12 +126,3 @@ void LeaveInTheMiddleOfASearch(benchmark::State& state)
 BENCHMARK(LeaveInTheMiddleOfASearch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    Application::PrepareProcess();
-    const LogWatch quiet;
-    const QGuiApplication qt(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

@@ -2,7 +2,6 @@
 #include "platform/ui/ScrollList.h"
 #include "support/GameHarness.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
@@ -63,11 +62,3 @@ BENCHMARK_CAPTURE(ChangePage, editor, "BtnCustom", "BtnLibrary")->Iterations(20)
 BENCHMARK_CAPTURE(ChangePage, calendar, "BtnDaily", "BtnLibrary")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    Application::PrepareProcess();
-    const QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

@@ -19,16 +19,6 @@ GameManager& Match()
     return Resolve<GameManager>();
 }
 
-std::string BestMove()
-{
-    constexpr int Depth = 6;
-    const auto engine = std::make_unique<Search::ChessEngine>();
-    engine->UseBooks = false;
-    std::optional<std::string> move;
-    engine->GetNextMove(Match().chessEngine.GetCurrentFEN(), "", Depth, move);
-    return move.value();
-}
-
 std::string HarmlessMove()
 {
     ChessEngine rules = Match().chessEngine;
@@ -53,6 +43,15 @@ LevelData MatchPlayer::CustomLevel(const QString& fen, int side)
             .TimeType = TimeType::UnLimit,
             .FEN = fen,
             .IsCustom = true};
+}
+
+std::string MatchPlayer::BestMove(int depth)
+{
+    const auto engine = std::make_unique<Search::ChessEngine>();
+    engine->UseBooks = false;
+    std::optional<std::string> move;
+    engine->GetNextMove(Match().chessEngine.GetCurrentFEN(), "", depth, move);
+    return move.value();
 }
 
 void MatchPlayer::Open(const LevelData& level)
@@ -98,7 +97,7 @@ void MatchPlayer::Reply(const QString& answer)
 
 void MatchPlayer::Win()
 {
-    PlayOut(BestMove);
+    PlayOut([] { return BestMove(); });
 }
 
 void MatchPlayer::Lose()

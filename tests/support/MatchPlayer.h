@@ -11,6 +11,8 @@ public:
 
     /// A custom level without a clock, with a number that is still free.
     static LevelData CustomLevel(const QString& fen, int side = 1);
+    /// What the search would play in the running match: "e2e4" or "e7e8q".
+    static std::string BestMove(int depth = 6);
 
     /// Asks for the game scene, and waits for the match.
     void Open(const LevelData& level);

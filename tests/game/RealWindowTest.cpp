@@ -1,0 +1,141 @@
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "platform/desktop/LocalConsentService.h"
+#include "platform/storage/Files.h"
+#include "support/MatchPlayer.h"
+#include "support/RealGame.h"
+#include "support/RunLength.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+/// Plays the real program with a real pointer. Where to click is learnt from a rehearsal in the harness.
+class RealWindow : public testing::Test
+{
+protected:
+    struct Puzzle
+    {
+        QString Link;
+        int Number;
+        QPoint From;
+        QPoint To;
+    };
+
+    /// Rehearses the consent form, and so many mates in one that need no promotion.
+    void Rehearse(std::size_t count)
+    {
+        GameHarness game;
+        game.Options.WindowSize = RealGame::WindowSize;
+        game.BindPorts = [&](Container& container) {
+            container.Bind<LocalConsentService, IConsentService>(game.Options.Folders.Data);
+        };
+        game.Launch();
+        game.Wait(1);
+        accept = GameHarness::CentreOf(game.Get("ConsentForm/BtnAccept"));
+        game.TapAt(accept);
+        game.WaitForScene("Riddles");
+
+        MatchPlayer player(game);
+        const LevelList levels = LevelManager::Instance().LevelListAll;
+        for (std::size_t position = 1; puzzles.size() < count; ++position) {
+            const LevelData& level = levels.at(position);
+            if (level.LevelType != LevelTargetEnum::OtherLight)
+                continue;
+            player.Open(level);
+            if (const std::string mate = MatchPlayer::BestMove(); mate.size() == 4) {
+                puzzles.push_back({QString("orlendo://open?id=level&number=%1").arg(position), level.LevelNumber,
+                                   player.PointOf(mate.substr(0, 2)), player.PointOf(mate.substr(2))});
+            }
+        }
+    }
+
+    bool AcceptConsent(RealGame& game) const
+    {
+        return RealGame::Await([&] {
+            game.Click(accept);
+            return game.HasLogged("[DeepLink] UIBase");
+        });
+    }
+
+    /// Repeats the mating move, from when the match is there until its win is on the disk or the time is up.
+    bool Solve(RealGame& game, const Puzzle& puzzle, double seconds = 120) const
+    {
+        const auto isSolved = [&] {
+            // Each screen logs the waiting link, and the game screen is the first to find it taken.
+            if (game.HasLogged("[DeepLink] UIBase  = 0")) {
+                game.Click(puzzle.From);
+                game.Click(puzzle.To);
+            }
+            const auto save = Files::Read(folder.filePath(QString("Saves/%1.save").arg(puzzle.Number)));
+            return save && LevelProgress::FromJson(*save).value().IsFinished();
+        };
+        return RealGame::Await(isSolved, seconds);
+    }
+
+    QTemporaryDir folder;
+    QPoint accept;
+    std::vector<Puzzle> puzzles;
+};
+
+int ColoursIn(const QImage& picture)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        colours.insert(picture.pixel(y % picture.width(), y));
+    return static_cast<int>(colours.size());
+}
+
+} // namespace
+
+TEST_F(RealWindow, AFirstStartDrawsWinsAPuzzleAndClosesCleanly)
+{
+    Rehearse(1);
+    RealGame game(folder.path());
+
+    game.Launch(puzzles.front().Link);
+    ASSERT_TRUE(AcceptConsent(game)) << game.Log().toStdString();
+    ASSERT_TRUE(Solve(game, puzzles.front())) << game.Log().toStdString();
+
+    EXPECT_GT(ColoursIn(game.Screen()), 20);
+    EXPECT_TRUE(game.Terminate());
+    EXPECT_FALSE(game.Log().contains("qrc:")) << game.Log().toStdString();
+}
+
+// TAVRIN_KILLS makes it longer, and TAVRIN_SEED different.
+TEST_F(RealWindow, KillingTheProgramLosesNothingThatWasSaved)
+{
+    // From the launch to a little after the reward has been paid.
+    constexpr double LongestLife = 6;
+    QRandomGenerator random(RunLength("TAVRIN_SEED", 1));
+    Rehearse(RunLength("TAVRIN_KILLS", 2) + 1);
+    RealGame game(folder.path(), /*usesOpenGL=*/false);
+    game.Launch();
+    ASSERT_TRUE(AcceptConsent(game));
+    game.Kill();
+
+    std::set<int> solved;
+    for (const Puzzle& puzzle : puzzles) {
+        game.Launch(puzzle.Link);
+        if (solved.empty() ? Solve(game, puzzle) : Solve(game, puzzle, random.bounded(LongestLife))) {
+            solved.insert(puzzle.Number);
+            RealGame::Await([] { return false; }, random.bounded(LongestLife / 2));
+        }
+        game.Kill();
+
+        GameHarness next;
+        next.Options.Folders = AppFolders::Standard(folder.path());
+        next.Start();
+        for (const int number : solved)
+            ASSERT_TRUE(LevelsStorage::Instance().LevelsProgress.at(number)->IsFinished()) << number;
+        QDirIterator damaged(folder.path(), {"*.damaged*"}, QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_FALSE(damaged.hasNext()) << damaged.next().toStdString();
+    }
+    ASSERT_FALSE(solved.empty());
+    RecordProperty("solved", static_cast<int>(solved.size()));
+}
