@@ -126,6 +126,12 @@ void GameManager::SetCameraType(bool is3D)
         _board->SetPerspective(is3D);
 }
 
+void GameManager::SetActiveCamera(bool isActive)
+{
+    if (_board)
+        _board->setVisible(isActive);
+}
+
 QString GameManager::CurrentFEN() const
 {
     // Until a move is played, the rules object would leave the en-passant square out.

@@ -54,6 +54,8 @@ public:
     /// Switches between the view from above and the perspective.
     void SetCameraType() { SetCameraType(!_is3DType); }
     void SetCameraType(bool is3D);
+    /// Without a camera the board is neither drawn nor tapped. The match goes on.
+    void SetActiveCamera(bool isActive);
 
     /// Asks for a hint. onEngineAnswer follows, with an empty text when the hint was overtaken or is not to be had.
     void GetHelpMove();
@@ -73,6 +75,10 @@ public:
     /// The square that stands in this one's place when the board is turned.
     static Rules::Square Revert_at(Rules::Square square);
     static GameTypeEnum PieceLongType(char piece, char colour);
+    /// The place of a piece among those that a pawn may become: queen, rook, bishop and knight. -1 for any other.
+    static int PromotePawn(GameRulesType type);
+    /// The frames that an animation of so many seconds gets, which are never fewer than `minimum`.
+    static int GetTimeDelta(int minimum, double seconds);
     /// Where a copy of the template with this name stands on a square.
     QVector3D PiecePosition(const QString& word, Rules::Square square) const;
 

@@ -10,19 +10,7 @@ using Rules::Square;
 
 namespace {
 
-char PromotionLetter(GameRulesType choice)
-{
-    switch (choice) {
-    case GameRulesType::Rook:
-        return Rules::Rook;
-    case GameRulesType::Bishop:
-        return Rules::Bishop;
-    case GameRulesType::Knight:
-        return Rules::Knight;
-    default:
-        return Rules::Queen;
-    }
-}
+constexpr std::array PromotionLetters{Rules::Queen, Rules::Rook, Rules::Bishop, Rules::Knight};
 
 } // namespace
 
@@ -84,6 +72,12 @@ void GameManager::Select(Square square)
     SetViewHint(square, false);
 }
 
+int GameManager::PromotePawn(GameRulesType type)
+{
+    const int place = static_cast<int>(type) - static_cast<int>(GameRulesType::Queen);
+    return place >= 0 && place < std::ssize(PromotionLetters) ? place : -1;
+}
+
 Routine GameManager::PlayPromotion(Square from, Square to)
 {
     const std::string position = chessEngine.c0_position;
@@ -95,7 +89,7 @@ Routine GameManager::PlayPromotion(Square from, Square to)
 
     // An undo that was asked for earlier may have come in between.
     if (IsPlayerToMove() && chessEngine.c0_position == position)
-        PlayMove(from, to, PromotionLetter(*choice));
+        PlayMove(from, to, PromotionLetters[std::max(0, PromotePawn(*choice))]);
 }
 
 void GameManager::PlayMove(Square from, Square to, char promotion)

@@ -7,6 +7,7 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/MatchManager.h"
 #include "gameplay/match/TimeManager.h"
+#include "platform/engine/FrameLoop.h"
 
 using Rules::Square;
 
@@ -30,6 +31,11 @@ bool IsKind(GameTypeEnum piece, GameTypeEnum whiteKind)
 }
 
 } // namespace
+
+int GameManager::GetTimeDelta(int minimum, double seconds)
+{
+    return std::max(minimum, static_cast<int>(FrameLoop::DeltaTime * minimum / seconds));
+}
 
 void GameManager::DoPieceMovements()
 {

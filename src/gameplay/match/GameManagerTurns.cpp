@@ -195,7 +195,7 @@ void GameManager::RollBackAction()
     if (playerMoves > 0)
         chessEngine.c0_take_back();
     if (_matchManager) {
-        _levelProgress->LastFEN = CurrentFEN();
+        _matchManager->SetFEN(CurrentFEN());
         _matchManager->TakeBackMove(playerMoves + 1);
     }
     _timeManager->TakeBackMove(playerMoves, 1);

@@ -18,9 +18,12 @@ bool CanResume(const LevelData& level, const LevelProgress& progress)
 
 QDate LevelStart::DayOf(const LevelData& daily)
 {
-    // Its number is its day of the year plus the year, and only this year's can be played.
-    const int year = Resolve<IClock>().Today().year();
-    return QDate(year, 1, 1).addDays(daily.LevelNumber - year - 1);
+    // Its number is its day of the year plus the year.
+    const auto dayIn = [&daily](int year) { return QDate(year, 1, 1).addDays(daily.LevelNumber - year - 1); };
+    // No day can be played ahead of time, so one that seems to lie ahead was begun before the new year.
+    const QDate today = Resolve<IClock>().Today();
+    const QDate day = dayIn(today.year());
+    return day <= today ? day : dayIn(today.year() - 1);
 }
 
 RewardType LevelStart::RewardOf(const LevelData& level)

@@ -86,9 +86,15 @@ void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum 
     const MessageOnBoard entry{.Type = type, .Move = moved, .Piece = piece, .Castling = castling};
     _levelProgress->_allMove.insert_or_assign(CountMove() + 1, entry);
     MovesOf(type).insert_or_assign(static_cast<int>(MovesOf(type).size()), entry);
-    _levelProgress->LastFEN = FEN;
+    SetFEN(FEN);
     AudioManager::Instance().PlayStepSound();
     EventMovePiece.Raise();
+}
+
+void MatchManager::SetFEN(const QString& FEN)
+{
+    if (_levelProgress)
+        _levelProgress->LastFEN = FEN;
 }
 
 void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum type)

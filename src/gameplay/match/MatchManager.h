@@ -20,6 +20,7 @@ public:
 
     /// Records one piece's movement, as in "e2-e4", and the position after it. `castling` marks a castling rook's.
     void SetMoved(const QString& moved, PlayerType type, GameTypeEnum piece, const QString& FEN, bool castling);
+    void SetFEN(const QString& FEN);
     /// Records what the movement with this number captured.
     void SetAIBrokenPiece(int index, GameTypeEnum type) { SetBrokenPiece(PlayerType::AiMove, index, type); }
     void SetPlayerBrokenPiece(int index, GameTypeEnum type) { SetBrokenPiece(PlayerType::PlayerMove, index, type); }
@@ -46,6 +47,7 @@ public:
     int CountMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_allMove.size()) : 0; }
     int PlayerMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_playerMove.size()) : 0; }
     int AIMove() const { return _levelProgress ? static_cast<int>(_levelProgress->_aiMove.size()) : 0; }
+    bool IsExistPlayerMove() const { return PlayerMove() > 0; }
 
     /// The side that captured, and what it took.
     Event<PlayerType, GameTypeEnum> EventBrokenPiece;

@@ -29,6 +29,7 @@ QuorinScriptObject::QuorinScriptObject()
 {
     std::istringstream book{std::string(BookData::Resource())};
     _engine = std::make_unique<Search::ChessEngine>(&book);
+    _engine->Log = [this](std::string_view complaint) { _outcome.Complaint = complaint; };
 }
 
 QuorinScriptObject::~QuorinScriptObject() = default;
@@ -53,6 +54,13 @@ void QuorinScriptObject::Stop()
     _mathMoveByEngine.Stop();
     // This asks the search to stop and waits for it, which takes one more node.
     _worker = {};
+    LogComplaint();
+}
+
+void QuorinScriptObject::LogComplaint()
+{
+    if (!_outcome.Complaint.empty())
+        qInfo().noquote() << QString::fromStdString(std::exchange(_outcome.Complaint, {}));
 }
 
 void QuorinScriptObject::Calculate(const std::stop_token& stop, const std::string& fen, int depth)
@@ -69,7 +77,10 @@ Routine QuorinScriptObject::MathMoveByEngine(bool isHelp)
     co_await NextFrame();
     co_await Until([this] { return _calculateComplete.load(std::memory_order_acquire); });
 
-    if (!_outcome.Succeeded) {
+    // A search that outgrows its move stack may have no move yet, which must not pass for having no legal one.
+    const bool gaveUp = !_outcome.Move && !_outcome.Complaint.empty();
+    LogComplaint();
+    if (!_outcome.Succeeded || (gaveUp && !isHelp)) {
         Failed.Raise();
         co_return;
     }

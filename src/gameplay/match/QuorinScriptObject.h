@@ -35,7 +35,7 @@ public:
 
     /// The move, as in "e2-e4" or "e7-e8=Q" and empty when there is no legal one, and whether it is a hint.
     Event<const QString&, bool> Answered;
-    /// The engine could not search the position.
+    /// The engine could not search the position, or gave up before it had a move to play.
     Event<> Failed;
 
 protected:
@@ -46,10 +46,13 @@ private:
     {
         bool Succeeded = false;
         std::optional<std::string> Move;
+        /// What the engine has to say of a search that ended early.
+        std::string Complaint;
     };
 
     Routine MathMoveByEngine(bool isHelp);
     void Calculate(const std::stop_token& stop, const std::string& fen, int depth);
+    void LogComplaint();
     double ThinkPause(double searchSeconds) const;
 
     std::unique_ptr<Search::ChessEngine> _engine;

@@ -31,10 +31,16 @@ QUrl FindClip(const QString& name)
 
 void AudioManager::Initialize()
 {
-    const auto followSetting = [this] { _isEffectOn = AppSettings::IsMusicOn(); };
+    const auto followSetting = [this] { SetIsEffectOn(AppSettings::IsMusicOn()); };
     followSetting();
     AppSettings::MusicChanged().Subscribe(this, followSetting);
     DebugLogger::Log("Initialized AudioManager complete");
+}
+
+void AudioManager::SetIsEffectOn(bool isOn)
+{
+    if (std::exchange(_isEffectOn, isOn) && !isOn)
+        StopPlayingSound();
 }
 
 void AudioManager::PlayStepSound()
@@ -77,6 +83,13 @@ void AudioManager::DailyRewardBtnError()
 void AudioManager::OpenWinPopup(bool isWin)
 {
     PlaySound(WinPopup[isWin ? 0 : 1]);
+}
+
+bool AudioManager::PlayPopupSettingBtn(const QUrl& clip)
+{
+    if (!clip.isEmpty())
+        Resolve<ISoundOutput>().Play(clip);
+    return !clip.isEmpty();
 }
 
 void AudioManager::StopPlayingSound()

@@ -24,6 +24,8 @@ public:
     /// Nothing is heard before this.
     void Initialize();
     bool IsEffectOn() const { return _isEffectOn; }
+    /// Switching the effects off also silences those that are playing.
+    void SetIsEffectOn(bool isOn);
 
     void PlayStepSound();
     /// For a capture.
@@ -35,8 +37,11 @@ public:
     void DailyRewardBtn();
     void DailyRewardBtnError();
     void OpenWinPopup(bool isWin);
+    /// Plays whatever the setting says. False without a clip.
+    bool PlayPopupSettingBtn(const QUrl& clip);
     void StopPlayingSound();
 
+    static bool IsVibroAvailable() { return true; }
     void PlayVibro(ActionType action);
 
 private:

@@ -38,6 +38,17 @@ protected:
     }
 };
 
+TEST_F(GameManagerTest, ABoardWithoutACameraTakesNoTaps)
+{
+    Open(Level(Start));
+    for (const bool isActive : {false, true}) {
+        Match().SetActiveCamera(isActive);
+        board.TapSquare("e2");
+        board.TapSquare("e4");
+        EXPECT_EQ(Match().IsCanMoveBack(), isActive);
+    }
+}
+
 TEST_F(GameManagerTest, EveryPieceIsCentredAndEverySquareIsInViewForBothColoursAndViews)
 {
     for (const int side : {White, Black}) {

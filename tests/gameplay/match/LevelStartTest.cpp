@@ -87,6 +87,15 @@ TEST_F(LevelStartTest, ADailyPuzzleAlwaysStartsAfreshAndPaysUntilItsDayIsSolved)
     EXPECT_EQ(LevelStart::RewardOf(daily), RewardType::Complete);
 }
 
+TEST_F(LevelStartTest, ADailyPuzzleThatIsPlayedIntoTheNewYearKeepsItsDay)
+{
+    const QDate newYear(2029, 1, 1);
+    for (const QDate day : {QDate(2028, 12, 1), QDate(2028, 12, 31), newYear}) {
+        game.Clock.Set(newYear.startOfDay());
+        EXPECT_EQ(LevelStart::DayOf({.LevelNumber = day.dayOfYear() + day.year()}), day);
+    }
+}
+
 TEST(GameConfigTest, StartsWhereItsProgressStandsOrElseAtTheLevelsPosition)
 {
     const LevelData level{.LevelNumber = -1, .FEN = "start"};

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
+#include "support/LogWatch.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,19 @@ TEST_F(QuorinScriptObjectTest, NoLegalMoveIsAnEmptyAnswerAtOnceButABadPositionIs
         game.Step(2);
     }
     EXPECT_THAT(heard, ElementsAre("", "failed", "failed"));
+}
+
+TEST_F(QuorinScriptObjectTest, ASearchThatGivesUpWithoutAMoveIsAFailureAndNotAWin)
+{
+    LogWatch log;
+    // The editor accepts this, and its captures fill the move stack before the first move has a score.
+    const QString queens = "kb6/bbqQqQqQ/QqQqQqQq/qQqQqQqQ/QqQqQqQq/qQqQqQqQ/QqQqQqBB/6BK w - - 0 1";
+    for (const bool isHelp : {false, true}) {
+        driver->SetRequest(queens, isHelp);
+        game.Step(2);
+    }
+    EXPECT_THAT(heard, ElementsAre("failed", "hint "));
+    EXPECT_EQ(log.Count("the search has ended abruptly"), 2);
 }
 
 TEST_F(QuorinScriptObjectTest, ANewRequestReplacesTheRunningOne)
