@@ -4,6 +4,7 @@
 #include "platform/engine/Container.h"
 #include "platform/ports/ISavedGames.h"
 #include "platform/storage/Files.h"
+#include "services/games/UnsentSaves.h"
 
 namespace {
 
@@ -63,7 +64,13 @@ void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
         return;
     }
     DebugLogger::Log("[SyncCloud] SaveGameOpened Success " + path + ' ' + bytes);
-    Resolve<ISavedGames>().Commit(request.fileName, bytes, done);
+    const auto onCommitted = [done, bytes, path, name = request.fileName](bool isSent) {
+        // The level may have been saved again meanwhile.
+        if (isSent && Files::Read(path) == bytes)
+            UnsentSaves::Remove(name);
+        done(isSent);
+    };
+    Resolve<ISavedGames>().Commit(request.fileName, bytes, {this, onCommitted});
 }
 
 void CloudQueue::Download(const RequestInfo& request, bool isOpen)

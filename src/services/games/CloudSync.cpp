@@ -1,9 +1,11 @@
 #include "services/games/CloudSync.h"
 
 #include "data/files/AppPath.h"
+#include "data/levels/LevelPack.h"
 #include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "platform/storage/Files.h"
+#include "services/games/UnsentSaves.h"
 
 namespace {
 
@@ -13,6 +15,22 @@ constexpr int HighestCustomNumber = 1'000'000;
 RequestInfo RequestFor(int number, bool isCustom, bool isSaving)
 {
     return {AppPath::SaveFolderOf(isCustom), AppPath::SaveFileOf(number, isCustom), isSaving};
+}
+
+bool IsUnsent(int number, bool isCustom)
+{
+    return UnsentSaves::Contains(AppPath::SaveFileOf(number, isCustom));
+}
+
+/// Nothing unless the bytes are a save whose level can be played; `fault` then says why.
+std::optional<LevelProgress> ReadCloudSave(const QByteArray& bytes, QString& fault)
+{
+    std::optional<LevelProgress> progress = LevelProgress::FromJson(QString::fromUtf8(bytes), &fault);
+    if (const auto unplayable = progress ? LevelPack::FindFault(progress->LevelData->FEN) : std::nullopt) {
+        fault = *unplayable;
+        return std::nullopt;
+    }
+    return progress;
 }
 
 /// Whether the cloud's copy of this level may be of use here, as far as the list can tell.
@@ -55,9 +73,12 @@ void CloudSync::OnList(const CloudQueue::Content& content)
     if (const auto entries = LevelListItem::ListFromJson(QString::fromUtf8(*content))) {
         std::ignore = Files::WriteAtomically(AppPath::SavesPath() + AppPath::LevelListFile, *content);
         for (const LevelListItem& entry : *entries) {
-            const bool isFirstMention = _inCloud.emplace(entry.LevelNumber, entry.IsCustom).second;
-            if (isFirstMention && IsWanted(entry))
+            if (!_inCloud.emplace(entry.LevelNumber, entry.IsCustom).second)
+                continue;
+            if (IsWanted(entry))
                 Download(entry);
+            else if (IsUnsent(entry.LevelNumber, entry.IsCustom))
+                _inCloud.erase({entry.LevelNumber, entry.IsCustom});
         }
     }
     EndStep();
@@ -77,7 +98,7 @@ void CloudSync::Download(const LevelListItem& entry)
 void CloudSync::OnLevel(const LevelListItem& entry, const QByteArray& bytes)
 {
     QString fault;
-    const std::optional<LevelProgress> cloud = LevelProgress::FromJson(QString::fromUtf8(bytes), &fault);
+    const std::optional<LevelProgress> cloud = ReadCloudSave(bytes, fault);
     if (!cloud) {
         if (!bytes.isEmpty())
             qWarning("The cloud's copy of level %d is passed over: %s", entry.LevelNumber, qUtf8Printable(fault));
@@ -91,7 +112,7 @@ void CloudSync::OnLevel(const LevelListItem& entry, const QByteArray& bytes)
         if (IsWanted({number, true}))
             Replace(*cloud, bytes);
     } else if (const LevelProgressPtr local = LevelsStorage::Instance().FindProgress(number)) {
-        if (local->IsFinished() && cloud->Score < local->Score)
+        if (cloud->Score < local->Score || (cloud->Score == local->Score && IsUnsent(number, false)))
             _inCloud.erase({number, false});
         else if (cloud->Score > local->Score || local->LastFEN.isEmpty() || local->LastFEN != entry.FEN)
             Replace(*cloud, bytes);
@@ -105,6 +126,7 @@ void CloudSync::Replace(const LevelProgress& cloud, const QByteArray& bytes)
     if (Files::Read(target) == bytes || !Files::WriteAtomically(target, bytes))
         return;
     DebugLogger::Log("[SyncCloud] Save File Path = " + target);
+    UnsentSaves::Remove(file.fileName);
     _hasReplaced = true;
 }
 

@@ -1,10 +1,15 @@
 #include "framework/base/DebugLogger.h"
+#include "framework/settings/AppSettings.h"
 #include "platform/ports/ISavedGames.h"
 #include "services/games/CloudSync.h"
 #include "services/games/GameServiceManager.h"
+#include "services/games/UnsentSaves.h"
 
 void GameServiceManager::SendSaveGame(const RequestInfo& request, Callback<bool> header, bool forceUpdateList)
 {
+    // Also in a run whose sign-in has failed, as it does offline.
+    if (AppSettings::IsGameServiceAuth())
+        UnsentSaves::Add(request.fileName);
     if (!IsCloudOn()) {
         header(false);
         return;

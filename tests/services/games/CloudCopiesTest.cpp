@@ -1,8 +1,10 @@
 #include "data/files/AppPath.h"
+#include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
 #include "platform/storage/Files.h"
 #include "services/games/GameServiceManager.h"
 #include "support/GameHarness.h"
+#include "support/MatchPlayer.h"
 #include "support/fakes/FakeSavedGames.h"
 
 #include <gmock/gmock.h>
@@ -166,6 +168,30 @@ TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)
     EXPECT_THAT(Answers, ElementsAre(false)) << "a second sync has nothing to replace";
 }
 
+TEST_F(CloudCopiesTest, ASyncDoesNotTakeBackTheMovesThatWereSavedOnClosing)
+{
+    SignIn(Game);
+    LevelData level = LevelManager::Instance().LevelListFree.front();
+    level.FEN = "4k3/7p/8/8/8/8/P7/4K3 w - - 0 1";
+    level.PieceColor = 1;
+    MatchPlayer player(Game);
+    player.Open(level);
+    player.Play("a2a4");
+    player.WaitForTurn();
+    const QString reached = Storage().ProgressOf(level)->LastFEN;
+
+    Game.Restart();
+    Game.Step(FramesToSettle);
+
+    const QString name = AppPath::SaveFileOf(level.LevelNumber, false);
+    EXPECT_EQ(Storage().ProgressOf(level)->LastFEN, reached);
+    EXPECT_EQ(Cloud.Games[name], Files::Read(AppPath::SavesPath() + name));
+
+    PutInCloud({level.LevelNumber, false, OtherFen}, Progress(level.LevelNumber, 0, OtherFen).ToJson());
+    SignIn(Game);
+    EXPECT_EQ(Storage().ProgressOf(level)->LastFEN, OtherFen) << "once sent, it follows other devices again";
+}
+
 TEST_F(CloudCopiesTest, ASyncSkipsWhatIsBadAndFilesTheRestByItsContent)
 {
     Save(Progress(0, 0, FirstFen, true));
@@ -179,6 +205,9 @@ TEST_F(CloudCopiesTest, ASyncSkipsWhatIsBadAndFilesTheRestByItsContent)
     PutInCloud({1, true, OtherFen}, Progress(12, 0, OtherFen, true).ToJson());
     PutInCloud({2, true, OtherFen}, Progress(0, 0, OtherFen, true).ToJson());
     PutInCloud({3, true, OtherFen}, Progress(-7, 0, OtherFen, true).ToJson());
+    LevelProgress unplayable = Progress(4, 0, OtherFen, true);
+    unplayable.LevelData->FEN = "8/8 w";
+    PutInCloud({4, true, OtherFen}, unplayable.ToJson());
     Cloud.Unopenable = {"4.save"};
     SignIn(Game);
 
