@@ -58,7 +58,7 @@ void AdsManager::ShowRewardedIfExistsOrWaitIt(RewardedPlacement, Callback<> show
 
 bool AdsManager::HasRewarded() const
 {
-    return Resolve<IAdsSdk>().CanShowRewarded();
+    return !IsConsentWithdrawn() && Resolve<IAdsSdk>().CanShowRewarded();
 }
 
 Routine AdsManager::RequestRewarded(Callback<> showCallback, Callback<> rewardCallback, Callback<> closeCallback)
@@ -101,6 +101,8 @@ void AdsManager::ShowRewarded(const Callback<>& rewardCallback, const Callback<>
 
 void AdsManager::LoadRewarded()
 {
+    if (IsConsentWithdrawn())
+        return;
     const auto& configuration = Resolve<Configuration>();
     const auto onFailed = [](const QString& reason) { DebugLogger::LogError("No rewarded ad was loaded: " + reason); };
     Resolve<IAdsSdk>().LoadRewarded({configuration.AdUnit, configuration.AdKeyword}, {this, onFailed});

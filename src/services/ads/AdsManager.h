@@ -33,6 +33,8 @@ public:
     bool HasRewarded() const;
 
 private:
+    /// The SDK cannot be stopped again, so it is asked for nothing more.
+    bool IsConsentWithdrawn() const { return _isInited && !_isConceptAccept; }
     Routine InitRoutine();
     Routine RequestRewarded(Callback<> showCallback, Callback<> rewardCallback, Callback<> closeCallback);
     void ShowRewarded(const Callback<>& rewardCallback, const Callback<>& closeCallback);

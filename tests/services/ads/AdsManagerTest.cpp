@@ -63,6 +63,21 @@ TEST_F(AdsManagerTest, StartsOnlyWithConsent)
     EXPECT_EQ(Ads.Loads, 0);
 }
 
+TEST_F(AdsManagerTest, NoAdIsLoadedOrShownOnceConsentIsWithdrawn)
+{
+    UseFakeAds();
+    StartWithConsent();
+    Request();
+    Game.Wait(20);
+    const int loads = Ads.Loads;
+
+    AdsManager::SetConsentState(false);
+    Request();
+    Game.Wait(8);
+    EXPECT_EQ(Calls, "reward close");
+    EXPECT_EQ(Ads.Loads, loads);
+}
+
 TEST_F(AdsManagerTest, EveryEndingOfAnAdClosesTheRequestAndLoadsTheNext)
 {
     using enum FakeAdsSdk::Ending;
