@@ -2,6 +2,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/ports/ILinks.h"
 #include "support/MatchPlayer.h"
+#include "support/PlayedLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@ TEST_F(LevelLink, OpensItsLevelAtAColdStartAndInARunningGame)
     Resolve<ILinks>().LinkActivated.Raise("orlendo://open?id=level&number=40");
     Game.Wait(1);
     ExpectToOpen(40);
+}
+
+TEST_F(LevelLink, ThatComesDuringAPauseOpensOnResumeAndKeepsTheScore)
+{
+    Game.Start();
+    const LevelData level = LevelManager::Instance().LevelListAll.at(3);
+    MarkAsPlayed(level, 1);
+
+    Game.Pause();
+    Resolve<ILinks>().LinkActivated.Raise("orlendo://open?id=level&number=3");
+    Game.Step();
+    Game.Resume();
+
+    ExpectToOpen(3);
+    EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(level)->IsFinished());
 }
 
 TEST_F(LevelLink, ToNoLevelLeavesTheMenuStanding)

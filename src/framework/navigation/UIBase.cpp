@@ -2,6 +2,7 @@
 
 #include "framework/base/IScreenAnalytics.h"
 #include "framework/navigation/ILevelLinks.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 
 #include <optional>
@@ -51,7 +52,8 @@ void UIBase::OnOpenWithDeepLink()
 {
     const int link = Resolve<ILevelLinks>().LevelDeepLink;
     qInfo("[DeepLink] UIBase  = %d", link);
-    if (link > 0)
+    // A link that comes during a pause is the resume's, which keeps the level's progress.
+    if (link > 0 && !FrameLoop::Instance().IsPaused())
         StartRoutine(OpenLinkedLevel());
 }
 
