@@ -13,7 +13,6 @@ constexpr auto Service = "org.freedesktop.Notifications";
 constexpr auto ObjectPath = "/org/freedesktop/Notifications";
 constexpr uint ReplacesNothing = 0;
 constexpr int ServersOwnTimeout = -1;
-constexpr double CheckSeconds = 1;
 
 QDBusMessage NotifyCall(const INotifications::Request& request)
 {
@@ -34,9 +33,16 @@ QDBusMessage NotifyCall(const INotifications::Request& request)
 
 } // namespace
 
+DBusNotifications::DBusNotifications(std::optional<QDBusConnection> bus, std::chrono::milliseconds checkInterval)
+    : _bus(std::move(bus))
+{
+    _watch.setInterval(checkInterval);
+}
+
 void DBusNotifications::Initialize()
 {
-    StartRoutine(WatchClock());
+    _watch.callOnTimeout(this, &DBusNotifications::ShowWhatIsDue);
+    _watch.start();
 }
 
 void DBusNotifications::FireNotification(const Request& request)
@@ -45,13 +51,10 @@ void DBusNotifications::FireNotification(const Request& request)
         _scheduled[request.Id] = {request, Resolve<IClock>().UtcNow().addSecs(request.DelaySeconds)};
 }
 
-// A timer would not count the time that the computer sleeps.
-Routine DBusNotifications::WatchClock()
+void DBusNotifications::ClearAllNotifications()
 {
-    while (true) {
-        co_await Seconds(CheckSeconds);
-        ShowWhatIsDue();
-    }
+    for (const auto& [serverId, link] : std::exchange(_links, {}))
+        Bus().send(QDBusMessage::createMethodCall(Service, ObjectPath, Service, "CloseNotification") << serverId);
 }
 
 void DBusNotifications::ShowWhatIsDue()

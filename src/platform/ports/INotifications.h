@@ -33,7 +33,7 @@ public:
     /// Nothing is shown before the channel exists.
     virtual void CreateChanel() = 0;
     virtual void FireNotification(const Request& request) = 0;
-    /// Drops everything that is still to come.
+    /// Takes away what is on show. Whether it also drops what is still to come is up to the system.
     virtual void ClearAllNotifications() = 0;
     virtual void CancelNotification(int id) = 0;
     virtual void CancelRepeatingNotification(int id) = 0;

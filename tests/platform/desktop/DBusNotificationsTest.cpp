@@ -42,6 +42,10 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override
     {
+        if (message.member() == "CloseNotification" && message.signature() == "u") {
+            Closed += message.arguments()[0].toUInt();
+            return true;
+        }
         if (message.member() != "Notify" || message.signature() != "susssasa{sv}i")
             return false;
         Shown += message.arguments()[3].toString() + ": " + message.arguments()[4].toString();
@@ -55,22 +59,23 @@ public:
     }
 
     QStringList Shown;
+    QList<uint> Closed;
 
 private:
     QProcess _daemon;
 };
 
-TEST(DBusNotifications, WhatIsDueReachesTheServerAndATapOpensItsLink)
+TEST(DBusNotifications, WhatIsDueReachesTheServerEvenInAPauseAndATapOpensItsLink)
 {
     NotificationServer server;
     GameHarness game;
     game.StartEngine();
-    auto& notifications = Container::Current().Bind<DBusNotifications>(QDBusConnection("game"));
+    auto& notifications =
+        Container::Current().Bind<DBusNotifications>(QDBusConnection("game"), std::chrono::milliseconds(1));
     QStringList links;
     Resolve<ILinks>().LinkActivated.Subscribe(&server, [&](const QString& link) { links += link; });
     const auto passHoursUntilShown = [&](int hours, int count) {
         game.Clock.Advance(hours * Hour);
-        game.Wait(1.1);
         game.WaitInRealTime([&] { return server.Shown.size() >= count; });
     };
 
@@ -88,16 +93,17 @@ TEST(DBusNotifications, WhatIsDueReachesTheServerAndATapOpensItsLink)
 
     passHoursUntilShown(1, 1);
     passHoursUntilShown(1, 2);
-    passHoursUntilShown(5 * 24, 3);
-    notifications.ClearAllNotifications();
-    notifications.FireNotification({.Title = "Last", .Message = "d", .DelaySeconds = Hour, .Id = 4});
-    passHoursUntilShown(48, 4);
-    EXPECT_EQ(server.Shown, (QStringList{"Daily: a&lt;b", "Once: c", "Daily: a&lt;b", "Last: d"}));
-
     NotificationServer::Tap(99);
     NotificationServer::Tap(1);
     game.WaitInRealTime([&] { return !links.isEmpty(); });
     EXPECT_EQ(links, QStringList{"x://y?"});
+
+    game.Pause();
+    passHoursUntilShown(5 * 24, 3);
+    notifications.ClearAllNotifications();
+    passHoursUntilShown(24, 4);
+    EXPECT_EQ(server.Shown, (QStringList{"Daily: a&lt;b", "Once: c", "Daily: a&lt;b", "Daily: a&lt;b"}));
+    EXPECT_TRUE(server.Closed.contains(2));
 }
 
 } // namespace
