@@ -134,7 +134,7 @@ void UserStorage::RestoreEnergy(int energyCount)
 
 void UserStorage::SetEnergy(int energy)
 {
-    if (_energy == MaxEnergy && energy < MaxEnergy)
+    if (_energy >= MaxEnergy && energy < MaxEnergy)
         EnergyRestoringStartTime = Now();
     _energy = energy;
     EnergyChanged.Raise();

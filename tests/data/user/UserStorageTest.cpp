@@ -216,6 +216,17 @@ TEST_F(UserStorageTest, RestoresOneUnitAPeriodFromTheFirstSpend)
     }
 }
 
+TEST_F(UserStorageTest, ASpendFromAboveTheMaximumBeginsAWholePeriodToo)
+{
+    Launch();
+    User().ModifyEnergy(1, false);
+    Wait(5000);
+    User().ModifyEnergy(-3, false);
+    Wait(1);
+    EXPECT_EQ(User().Energy(), 13);
+    EXPECT_EQ(EnergyRestoreTimer::Instance().SecondsForRestore(), 3599);
+}
+
 TEST_F(UserStorageTest, ALongAbsenceEarnsOneUnitUnlessThePreferenceAsksForAll)
 {
     LaunchWith(UserText);
