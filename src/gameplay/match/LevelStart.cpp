@@ -1,5 +1,6 @@
 #include "gameplay/match/LevelStart.h"
 
+#include "chess/rules/Fen.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "platform/ports/IClock.h"
@@ -9,7 +10,7 @@ namespace {
 bool CanResume(const LevelData& level, const LevelProgress& progress)
 {
     // The last position of a solved level is the mate, from which it would be won again at once.
-    if (!progress.IsStarted() || progress.IsFinished() || progress.LastFEN.isEmpty())
+    if (!progress.IsStarted() || progress.IsFinished() || !Rules::IsPlayableFen(progress.LastFEN.toStdString()))
         return false;
     return !level.IsCustom || !progress._allMove.empty();
 }

@@ -96,6 +96,12 @@ TEST_F(LevelStartTest, ADailyPuzzleThatIsPlayedIntoTheNewYearKeepsItsDay)
     }
 }
 
+TEST_F(LevelStartTest, ASavedPositionThatCannotBePlayedIsGivenUp)
+{
+    Begin(builtIn)->LastFEN = "8/8 w";
+    EXPECT_EQ(Begin(builtIn)->LastFEN, builtIn.FEN);
+}
+
 TEST(GameConfigTest, StartsWhereItsProgressStandsOrElseAtTheLevelsPosition)
 {
     const LevelData level{.LevelNumber = -1, .FEN = "start"};
