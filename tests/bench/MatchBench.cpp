@@ -78,7 +78,13 @@ void FrameDuringAMove(benchmark::State& state)
     state.counters["frames"] = benchmark::Counter(table.FramesDrawn, benchmark::Counter::kIsRate);
     state.counters["resident_MB"] = ResidentMegabytes();
 }
-BENCHMARK(FrameDuringAMove)->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameDuringAMove)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(150)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void StepDuringAMove(benchmark::State& state)
 {

@@ -20,7 +20,11 @@ Item {
         property color body
         property color sheen
         property real gloss
+        // Towards each light, and as long as it is bright.
+        property vector3d keyLight: light1.forward.times(-light1.brightness)
+        property vector3d fillLight: light2.forward.times(-light2.brightness)
 
+        shadingMode: CustomMaterial.Unshaded
         vertexShader: "qrc:/assets/shaders/wood.vert"
         fragmentShader: "qrc:/assets/shaders/wood.frag"
     }
@@ -57,8 +61,8 @@ Item {
             clipFar: 200
         }
 
-        DirectionalLight { objectName: "Light1"; eulerRotation: Qt.vector3d(-42, -48, 0); brightness: 0.738; color: "#fff4e4" }
-        DirectionalLight { objectName: "Light2"; eulerRotation: Qt.vector3d(-22, 105, 0); brightness: 0.3; color: "#cfe0ff" }
+        DirectionalLight { id: light1; objectName: "Light1"; eulerRotation: Qt.vector3d(-42, -48, 0); brightness: 0.738 }
+        DirectionalLight { id: light2; objectName: "Light2"; eulerRotation: Qt.vector3d(-22, 105, 0); brightness: 0.3 }
 
         PieceGeometry { id: pawn; shape: "pawn" }
         PieceGeometry { id: rook; shape: "rook" }

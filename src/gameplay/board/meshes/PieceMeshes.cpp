@@ -14,7 +14,7 @@ using namespace Lathe;
 
 namespace {
 
-constexpr int Segments = 20;
+constexpr int Segments = 16;
 
 /// The weighted foot that all the pieces share: a plinth, a swelling and a bead. It is 0.62 of its radius high.
 Outline Foot(float radius)
@@ -153,7 +153,7 @@ Mesh PieceMeshes::Rook()
                          {0.255, 0.8}, {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73}, {0.16, 0.73}, {0, 0.73}};
     const Outline battlement{{0.255, 0.8}, {0.26, 0.9}, {0.26, 0.9}, {0.175, 0.9}, {0.175, 0.9}, {0.17, 0.8}};
 
-    Mesh mesh = Turn(Body(0.33F, Neck) + turret, 24);
+    Mesh mesh = Turn(Body(0.33F, Neck) + turret, 18);
     for (int index = 0; index < Battlements; ++index)
         mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.18F), Pitch * (float(index) + 0.82F), 3));
     return mesh;
@@ -165,7 +165,7 @@ Mesh PieceMeshes::Knight()
     Outline foot = Foot(0.33F);
     foot.resize(7);
     Mesh mesh = Turn(foot + saddle, Segments);
-    mesh.Add(Carve(Horse, {-0.36, 0.13, -0.24}, {0.44, 1.14, 0.24}, 0.021F));
+    mesh.Add(Carve(Horse, {-0.36, 0.13, -0.24}, {0.44, 1.14, 0.24}, 0.03F));
     return mesh;
 }
 
@@ -173,7 +173,7 @@ Mesh PieceMeshes::Bishop()
 {
     constexpr Point Neck{0.08, 0.56};
     Mesh mesh = Turn(Body(0.32F, Neck) + DoubleCollar(Neck, 0.19F), Segments);
-    mesh.Add(Carve(Mitre, {-0.21, -0.05, -0.21}, {0.21, 0.44, 0.21}, 0.021F), {0, 0.66, 0});
+    mesh.Add(Carve(Mitre, {-0.22, -0.06, -0.22}, {0.22, 0.46, 0.22}, 0.03F), {0, 0.66, 0});
     mesh.Add(Ball(0.048F, 10), {0, 1.075, 0});
     return mesh;
 }
@@ -186,7 +186,7 @@ Mesh PieceMeshes::Queen()
     const Outline cup =
         Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 4) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
 
-    Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 24);
+    Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 18);
     mesh.Add(Ball(0.055F, 10), {0, 1.2, 0});
 
     Mesh point = Turn({{0.02, -0.08}, {0.062, -0.01}, {0.02, 0.06}}, 6);
@@ -212,7 +212,7 @@ Mesh PieceMeshes::King()
         Curve({0.11, 0.84}, {0.125, 0.98}, Rim, 3) + Outline{{0.19, 1.11},  {0.15, 1.125}, {0.15, 1.125}, {0.1, 1.165},
                                                              {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2},  {0, 1.21}};
 
-    Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 24);
-    mesh.Add(Carve(Cross, {-0.2, -0.07, -0.08}, {0.2, 0.43, 0.08}, 0.018F), {0, 1.18, 0});
+    Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 18);
+    mesh.Add(Carve(Cross, {-0.2, -0.07, -0.08}, {0.2, 0.43, 0.08}, 0.024F), {0, 1.18, 0});
     return mesh;
 }
