@@ -283,6 +283,38 @@ TEST_F(MatchTest, TheInformationPopupShowsTheGameCopiesItsPositionAndChangesTheT
     EXPECT_EQ(game.FindAll("Selected").size(), 2U);
 }
 
+TEST_F(MatchTest, AHintWithoutEnergyIsOfferedForCoins)
+{
+    Open(BackRank);
+    UserStorage::Instance().SetEnergy(0);
+    EXPECT_EQ(game.TextOf("BoostCount"), "+");
+    game.Tap("BtnBoost");
+    game.Wait(0.3);
+    game.Tap("BtnGetCoin");
+    game.WaitUntil([] { return UserStorage::Instance().Energy() == 3 && !UIManager::Instance().IsOpenedPopups(); });
+
+    game.Tap("BtnBoost");
+    EXPECT_TRUE(Match().IsWaitHelp());
+}
+
+TEST_F(MatchTest, ALockedThemeIsBoughtWithoutLeavingTheMatchOrElseLeadsToTheShop)
+{
+    Open(BackRank);
+    UserStorage::Instance().SetCoins(50);
+    OpenInfo();
+    for (const char* theme : {"ThemeCherry", "ThemeRoyal"}) {
+        game.Tap(theme);
+        game.Wait(0.3);
+        game.Tap("BtnBuy");
+        game.Wait(0.3);
+    }
+    EXPECT_EQ(ThemesManager::Instance().ThemesBoardId(), 5);
+    EXPECT_EQ(ThemesManager::Instance().ThemesPieceId(), 0);
+
+    game.Tap("BtnOk");
+    EXPECT_EQ(UIManager::Instance().GetTopPopup()->Type, UiElementType::PopupShop);
+}
+
 TEST_F(MatchTest, AFailedSearchEndsInAMessageAndTheScreenCanStillBeLeft)
 {
     Open(BackRank);

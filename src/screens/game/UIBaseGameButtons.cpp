@@ -73,11 +73,14 @@ void UIBaseGame::OfferEnergy()
     const auto refill = [price = HintPrice()](bool isPaid) {
         if (isPaid)
             UserStorage::Instance().ModifyEnergy(price, true);
-        else
+    };
+    const auto refillForCoins = [refill](bool isPaid) {
+        refill(isPaid);
+        if (!isPaid)
             PopupShop::ShowNoCoinsDialog();
     };
     UIManager->CreateNewUIElement<PopupShowLock>(UiElementType::PopupShowLock)
-        ->Init({this, refill}, {this, refill}, PopupShowLock::TypePopup::Booster);
+        ->Init({this, refillForCoins}, {this, refill}, PopupShowLock::TypePopup::Booster);
 }
 
 void UIBaseGame::OnBtnReStep()
