@@ -2,7 +2,7 @@ import QtQuick
 import Tavrin.Ui
 import Tavrin.Framework
 
-// Sparks that drift outwards, up to `reach` points, for as long as it is shown.
+// Sparks that drift outwards, up to `reach` points, for its first seconds in sight. Then the screen can rest.
 Item {
     id: sparkles
 
@@ -17,6 +17,7 @@ Item {
 
         spriteName: "spark"
         emitterType: UIParticleSystem.Radius
+        duration: 5
         maxParticles: 14
         emissionRate: 9
         particleLifespan: 1.2

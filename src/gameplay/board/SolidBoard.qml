@@ -29,6 +29,17 @@ Item {
         fragmentShader: "qrc:/assets/shaders/wood.frag"
     }
 
+    // A pool of light behind the far rank, where dark pieces would sink into the ground.
+    Picture {
+        x: -solid.width / 4
+        y: -solid.height / 16
+        width: solid.width * 1.5
+        height: solid.height / 2
+        name: "glow"
+        tint: Style.faded(Style.textMuted, 0.6)
+        fillMode: Image.Stretch
+    }
+
     ShaderEffectSource {
         id: top
 
