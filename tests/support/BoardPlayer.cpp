@@ -13,16 +13,9 @@ namespace {
 
 constexpr double CentringTolerance = 0.01;
 
-GameManager& Match()
-{
-    if (!GameManager::Instance())
-        throw std::runtime_error("No match is running");
-    return *GameManager::Instance();
-}
-
 Square AsSeen(Square square)
 {
-    return Match().chessEngine.c0_side < 0 ? GameManager::Revert_at(square) : square;
+    return BoardPlayer::Match().chessEngine.c0_side < 0 ? GameManager::Revert_at(square) : square;
 }
 
 Square SquareUnder(const QQuickItem& piece)
@@ -46,6 +39,13 @@ std::string PieceIn(const QUrl& picture)
 }
 
 } // namespace
+
+GameManager& BoardPlayer::Match()
+{
+    if (!GameManager::Instance())
+        throw std::runtime_error("No match is running");
+    return *GameManager::Instance();
+}
 
 BoardView& BoardPlayer::View()
 {

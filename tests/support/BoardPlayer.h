@@ -4,6 +4,7 @@
 #include "support/GameHarness.h"
 
 class BoardView;
+class GameManager;
 
 /// Plays on the board of the running match with real taps, and reads what it shows, in either view and for either
 /// colour. Squares have the names of the rules: "e2".
@@ -29,6 +30,8 @@ public:
     /// The squares that show this mark, in alphabetical order: "e3 e4".
     std::string Marked(BasePlane::TypeViewPlane mark) const;
 
+    /// Throws when no match is running.
+    static GameManager& Match();
     static BoardView& View();
 
 private:

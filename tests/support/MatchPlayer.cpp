@@ -14,14 +14,9 @@ namespace {
 constexpr double SecondsToResult = 2.3;
 constexpr int MostMoves = 20;
 
-GameManager& Match()
-{
-    return Resolve<GameManager>();
-}
-
 std::string HarmlessMove()
 {
-    ChessEngine rules = Match().chessEngine;
+    ChessEngine rules = BoardPlayer::Match().chessEngine;
     const std::vector<Rules::ListedMove> moves = Rules::LegalMoves(rules);
     const auto harmless = std::ranges::find_if(moves, [&](const Rules::ListedMove& move) {
         ChessEngine after = rules;

@@ -6,7 +6,7 @@
 namespace {
 
 /// The seconds before each slot pops.
-constexpr std::array IndexLevel{0.2, 0.5, 0.75};
+constexpr std::array DailyIndexLevel{0.2, 0.5, 0.75};
 constexpr double PulseScale = 1.2;
 constexpr double PulseSeconds = 0.5;
 
@@ -28,7 +28,7 @@ bool UIDailyProgress::Init(QDate day, int score, bool isX2Reward, double delay)
     if (prize) {
         const RewardIcon icon = CurrencyIcons[static_cast<int>(prize->Currency)];
         SetViewReward(icon, prize->Count);
-        SetRewardView(icon, *prize, delay + LeadInSeconds + IndexLevel[static_cast<int>(icon)]);
+        SetRewardView(icon, *prize, delay + LeadInSeconds + DailyIndexLevel[static_cast<int>(icon)]);
     }
     return prize.has_value();
 }
