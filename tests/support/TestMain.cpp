@@ -8,7 +8,9 @@
 /// Qt and the system's libraries keep memory until the process ends, which is no leak of ours.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6DBus\nleak:libglib-2\nleak:libpulse\nleak:libgst\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6DBus\nleak:libglib-2\nleak:libpulse\nleak:libgst\n"
+           // The software renderer does not free its textures with their window.
+           "leak:QSGTexture::QSGTexture\n";
 }
 
 int main(int argc, char** argv)
