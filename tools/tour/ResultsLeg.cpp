@@ -1,6 +1,7 @@
 #include "Tour.h"
 #include "data/levels/LevelManager.h"
 #include "framework/popups/UIManager.h"
+#include "screens/calendar/DailyPuzzle.h"
 #include "screens/rewards/PopupReward.h"
 #include "support/MatchPlayer.h"
 
@@ -16,6 +17,7 @@ void VisitResults(Tour& tour)
 {
     GameHarness& game = tour.Game;
     MatchPlayer player(game);
+    game.Options.Settings.PlayersGroup = "https://example.org/players";
     game.Start();
     const LevelManager& levels = LevelManager::Instance();
 
@@ -53,6 +55,14 @@ void VisitResults(Tour& tour)
     game.Tap("BtnRewardX2");
     game.WaitUntil([&] { return !game.IsShown("BtnRewardX2"); });
     tour.Shoot("doubled", 2.2);
+
+    player.Open(DailyPuzzle::LevelOf(game.Clock.Today()));
+    player.Win();
+    tour.Shoot("win-daily", 1);
+    game.Wait(2);
+    player.Open(MatchPlayer::CustomLevel("6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1"));
+    player.Win();
+    tour.Shoot("win-custom", 2.5);
 }
 
 void VisitRewardPopup(Tour& tour)

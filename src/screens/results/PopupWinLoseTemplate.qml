@@ -11,7 +11,11 @@ PopupFrame {
     z: 10
     spacing: Style.gapSmall
     card.anchors.verticalCenterOffset: headRoom / 2
-    closeButton.opacity: closeButton.enabled ? 1 : Style.disabledOpacity
+    // Darker than usual, or the wallet of the match would show through next to this one.
+    shade.color: Style.faded(Style.shade, 0.9)
+    // After doubling it is the only way on.
+    closeButton.kind: next.enabled ? "quiet" : "primary"
+    closeButton.tint: next.enabled || !closeButton.enabled ? Style.textMuted : Style.textOnBright
 
     PopupWinLose {
         btnClose: frame.closeButton

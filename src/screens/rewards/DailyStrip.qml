@@ -20,5 +20,5 @@ Row {
     RewardSlot { objectName: "SlotEnergy"; visible: false; picture: "energy" }
     RewardSlot { objectName: "SlotKey"; visible: false; picture: "key" }
     RewardSlot { objectName: "SlotCoins"; visible: false; picture: "coin" }
-    RewardSlot { objectName: "SlotScore"; visible: false; picture: "score" }
+    RewardSlot { objectName: "SlotScore"; visible: false; picture: "score"; colored: true }
 }

@@ -16,7 +16,7 @@ Item {
     }
 
     InputBlocker {
-        Rectangle { anchors.fill: parent; color: Style.faded(Style.shade, 0.55) }
+        Rectangle { anchors.fill: parent; color: Style.faded(Style.shade, 0.9) }
     }
     WalletBar {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -5,7 +5,8 @@ import Tavrin.Screens
 RewardSlotBase {
     id: slot
 
-    property alias picture: icon.name
+    // The name of a picture that has a glyph of the same name, which stands in for it until it is won.
+    property string picture
 
     width: Style.tapSize
     height: disc.height + amount.height
@@ -37,9 +38,10 @@ RewardSlotBase {
             id: icon
 
             anchors.centerIn: parent
-            width: 30
+            width: slot.colored ? 30 : Style.icon
             height: width
             detail: 1.4
+            source: slot.colored ? Style.pictureUrl(slot.picture) : Style.iconUrl(slot.picture)
             tint: slot.colored ? "transparent" : Style.textDisabled
         }
     }

@@ -24,7 +24,7 @@ public:
     void SetCount(qint64 count) { countReward->SetText('+' + QString::number(count)); }
     /// Lights the background and plays the particles.
     void Reach();
-    /// Turns the icon from a silhouette into its picture.
+    /// Turns the icon from a grey glyph into its picture.
     void Color();
 
     QQuickItem* backReward = nullptr;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/levels/LevelData.h"
+#include "data/levels/LevelResult.h"
+#include "framework/popups/PopupBase.h"
+#include "platform/ui/Label.h"
+
+/// A base for a result popup that shows a score and the energy that was won.
+class PopupFinishLevel : public PopupBase
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Label* scores MEMBER _scores)
+    Q_PROPERTY(Label* description MEMBER _description)
+    Q_PROPERTY(Label* energy MEMBER _energy)
+
+public:
+    void Initialize(int levelNumber, LevelTargetEnum levelTarget, const LevelResult& levelResult);
+    void UpdateEnergyView(int energy);
+
+protected:
+    virtual void UpdateDescription(LevelTargetEnum /*target*/) {}
+
+    Label* _description = nullptr;
+    int _leveNumber = 0;
+
+private:
+    Label* _scores = nullptr;
+    Label* _energy = nullptr;
+};

@@ -1,0 +1,74 @@
+#include "framework/navigation/NavigationService.h"
+#include "framework/popups/UIManager.h"
+#include "screens/rewards/PopupReward.h"
+#include "screens/rules/RulesNavigationArgs.h"
+#include "support/GameHarness.h"
+#include "support/Wallet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RewardPopup : public testing::Test
+{
+protected:
+    RewardPopup() { Game.Start(); }
+
+    void GiveCoins()
+    {
+        Before = Wallet::Now();
+        const auto credit = [] { UserStorage::Instance().ModifyBoostType(UserStorage::UserBoostType::Coins, 50); };
+        UIManager::Instance()
+            .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
+            ->Initialized(DailyRewardType::Coins, 50, {&UserStorage::Instance(), credit});
+    }
+
+    GameHarness Game;
+    Wallet Before;
+};
+
+TEST_F(RewardPopup, ItsIconFliesToTheCounterAndIsCreditedThere)
+{
+    GiveCoins();
+    Game.Wait(1);
+    EXPECT_EQ(Game.TextOf("RewardCount"), "50");
+    EXPECT_TRUE(Game.IsShown("CoinReward"));
+    EXPECT_FALSE(Game.IsShown("KeyReward"));
+
+    Game.Wait(1.3);
+    EXPECT_FALSE(Game.IsShown("CoinReward"));
+    EXPECT_EQ(Before.Gained(), Wallet{});
+    Game.Wait(0.5);
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
+    EXPECT_EQ(Game.CentreOf(Game.Get("FlyingReward")), Game.CentreOf(Game.Get("PopupReward/WalletCoins")));
+
+    Game.Wait(2);
+    EXPECT_FALSE(Game.IsShown("PopupReward"));
+    EXPECT_FALSE(Game.IsShown("FlyingReward"));
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
+}
+
+TEST_F(RewardPopup, WhateverCutsItShortBeforeOrDuringTheFlightItIsCreditedOnce)
+{
+    const std::map<std::string, std::function<void()>> interruptions{
+        {"the back key", [&] { Game.PressBack(); }},
+        {"a scene change", [] { NavigationService::Instance().Navigate(RulesNavigationArgs()); }},
+        {"quitting", [&] { Game.Restart(); }},
+        {"the background", [&] {
+             Game.Pause();
+             EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
+             Game.Resume();
+         }}};
+
+    for (const auto& [name, interrupt] : interruptions) {
+        for (const double seconds : {0.2, 1.6}) {
+            GiveCoins();
+            Game.Wait(seconds);
+            interrupt();
+            Game.Wait(4);
+            EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50}) << name << " after " << seconds;
+        }
+    }
+}
+
+} // namespace
