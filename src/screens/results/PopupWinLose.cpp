@@ -25,6 +25,16 @@ namespace {
 /// Between the end of the ad and the second run of the reward.
 constexpr double DoublingDelay = 1;
 
+/// The squares that the engine's piece could have gone to are recorded as marked, but the match shows nothing on them.
+HintPlanes WithoutUnseenMarks(HintPlanes planes)
+{
+    std::erase_if(planes, [](const auto& entry) {
+        const BasePlane* plane = entry.second;
+        return plane && plane->TypeView == BasePlane::TypeViewPlane::Hint && !plane->hint->isVisible();
+    });
+    return planes;
+}
+
 } // namespace
 
 void PopupWinLose::Init(const LevelData& levelData, bool isWin, RewardType rewardType, LevelProgressPtr result,
@@ -41,7 +51,8 @@ void PopupWinLose::Init(const LevelData& levelData, bool isWin, RewardType rewar
     shareGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());
     AudioManager::Instance().OpenWinPopup(isWin);
     ShowTexts(isWin);
-    board->Init(_result->LastFEN, isWin, levelData.PieceColor == static_cast<int>(GameTypeColor::Black), hintPlanes);
+    board->Init(_result->LastFEN, isWin, levelData.PieceColor == static_cast<int>(GameTypeColor::Black),
+                WithoutUnseenMarks(hintPlanes));
 
     if (isWin)
         ShowWin();

@@ -96,6 +96,7 @@ protected:
 TEST_F(ResultPopup, AHardLevelPaysStepByStepAndTheWinIsReported)
 {
     Game.Start();
+    GameServiceManager::Instance().Login();
     Win(Hard());
     EXPECT_EQ(Before.Gained(), Wallet{});
     for (const Wallet& paid : {Wallet{1, 0, 0}, Wallet{1, 2, 0}, Wallet{1, 2, 3}})
