@@ -144,12 +144,13 @@ void GameManager::OnTimeIsUp(PlayerType side)
         return;
     const bool isWin = side == PlayerType::AiMove && _levelData.TimeType != TimeType::LimitCountMove;
     EndMatch(isWin);
-    _delayedEnd = StartRoutine(ShowWinLose(isWin));
+    _delayedEnd = StartRoutine(ShowWinLose());
 }
 
 void GameManager::EndMatch(bool isWin)
 {
     _gameover = true;
+    _dueResult = isWin;
     _timeManager->PauseGame(true);
     DropHint();
     _quorin->Stop();
@@ -159,19 +160,37 @@ void GameManager::EndMatch(bool isWin)
     gameComplete.Raise(isWin);
 }
 
-Routine GameManager::ShowWinLose(bool isWin)
+Routine GameManager::ShowWinLose()
 {
-    const QString elapsed = QTime(0, 0).addSecs(static_cast<int>(_timeManager->GetTimeGame())).toString("hh:mm");
     co_await Seconds(ResultDelay);
     co_await Until([this] { return !IsAnimating() && !UIManager->GetTopPopup(); });
-    if (_matchManager)
-        _matchManager->WinLoseGame(_levelData, isWin, _pieceCount, elapsed, _rewardType, hint);
+    DeliverResult();
+}
+
+void GameManager::DeliverResult()
+{
+    const std::optional<bool> isWin = std::exchange(_dueResult, std::nullopt);
+    if (!isWin || !_matchManager)
+        return;
+    const QString elapsed = QTime(0, 0).addSecs(static_cast<int>(_timeManager->GetTimeGame())).toString("hh:mm");
+    _matchManager->WinLoseGame(_levelData, *isWin, _pieceCount, elapsed, _rewardType, hint);
+}
+
+void GameManager::Conclude()
+{
+    FinishAllMovements();
+    // An undo that was accepted revokes the result.
+    if (!_board || !_matchManager || _takeBackFlag)
+        return;
+    if (!_gameover && !_isPositionJudged)
+        JudgePosition();
+    DeliverResult();
 }
 
 void GameManager::OnApplicationPause(bool paused)
 {
     if (paused)
-        FinishAllMovements();
+        Conclude();
     if (!_init || _gameover)
         return;
     _timeManager->PauseGame(paused);
@@ -183,7 +202,7 @@ void GameManager::OnMatchQuit()
 {
     if (!IsAlive(this))
         return;
-    FinishAllMovements();
+    Conclude();
     _init = false;
     ClearViewHint();
     SetViewThinking(false);

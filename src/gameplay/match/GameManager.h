@@ -29,7 +29,8 @@ public:
 
     /// Starts the match. The scene must hold a "Prefabs/Board3D".
     void Initialization(const GameConfig& config);
-    /// Saves an unfinished free or custom game, clears the board and destroys the controller.
+    /// Saves an unfinished free or custom game, or books a result that is still due. Then it clears the board and
+    /// destroys the controller.
     void OnMatchQuit();
 
     const ::LevelData& LevelData() const { return _levelData; }
@@ -127,7 +128,10 @@ private:
     Routine MainEngineLogic();
     void OnTimeIsUp(PlayerType side);
     void EndMatch(bool isWin);
-    Routine ShowWinLose(bool isWin);
+    Routine ShowWinLose();
+    void DeliverResult();
+    /// Catches up with the rules object and delivers any result at once, as there may be no further frame.
+    void Conclude();
 
     // GameManagerBoard.cpp: squares and pieces
     void PlanesOnBoard();
@@ -206,6 +210,8 @@ private:
 
     bool _init = false;
     bool _gameover = false;
+    /// Whether the player won, from the end of the match until the result is delivered.
+    std::optional<bool> _dueResult;
     bool _isWaitHelp = false;
     bool _isHintActive = false;
     bool _takeBackFlag = false;

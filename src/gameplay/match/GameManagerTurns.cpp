@@ -55,7 +55,7 @@ void GameManager::JudgePosition()
         SetViewCheck(isWhiteInCheck ? Rules::White : Rules::Black);
         _typeMess = MessType::Check;
         if (chessEngine.c0_D_is_mate_to_king("w") || chessEngine.c0_D_is_mate_to_king("b")) {
-            _typeMess = chessEngine.c0_waitmove ? MessType::CheckmateLose : MessType::CheckmateWin;
+            _typeMess = chessEngine.c0_sidemoves == _side ? MessType::CheckmateLose : MessType::CheckmateWin;
             EndMatch(_typeMess == MessType::CheckmateWin);
         }
     } else if (chessEngine.c0_D_is_pate_to_king(chessEngine.c0_sidemoves > 0 ? "w" : "b")) {
@@ -69,7 +69,7 @@ void GameManager::MessageSend(MessType type)
     if (_matchManager)
         _matchManager->MessageSend(type);
     if (type != MessType::Check)
-        _delayedEnd = StartRoutine(ShowWinLose(type == MessType::CheckmateWin));
+        _delayedEnd = StartRoutine(ShowWinLose());
 }
 
 void GameManager::RequestMove()
@@ -93,7 +93,7 @@ void GameManager::EngineAnswer(const QString& answer, bool isHelp)
     _engineStatus = EngineStatus::Idle;
     if (answer.isEmpty()) {
         EndMatch(true);
-        _delayedEnd = StartRoutine(ShowWinLose(true));
+        _delayedEnd = StartRoutine(ShowWinLose());
     } else {
         PlayEngineMove(answer);
     }
@@ -187,6 +187,7 @@ void GameManager::RollBackAction()
     // The player's time may have run out since the undo was accepted.
     if (std::exchange(_gameover, false))
         _timeManager->PauseGame(false);
+    _dueResult.reset();
     _delayedEnd.Stop();
 
     // Where the engine opened the game, no move of the player's lies before its first.

@@ -1,9 +1,14 @@
 #include "screens/rewards/RewardPayment.h"
 
+#include "platform/engine/FrameLoop.h"
+
 Ref<RewardPayment> RewardPayment::Owe(QObject* holder, Callback<> pay)
 {
-    auto* payment = AddComponent<RewardPayment>(holder);
+    const Ref<RewardPayment> payment = AddComponent<RewardPayment>(holder);
     payment->_pay = std::move(pay);
+    // The pause itself may have brought the reward about, and is not announced a second time.
+    if (FrameLoop::Instance().IsPaused())
+        payment->Settle();
     return payment;
 }
 
