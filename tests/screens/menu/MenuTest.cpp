@@ -1,11 +1,14 @@
 #include "data/levels/LevelManager.h"
 #include "data/user/UserStorage.h"
 #include "framework/settings/AppSettings.h"
+#include "platform/engine/Stage.h"
 #include "platform/ui/ScrollList.h"
 #include "screens/wallet/UIEnergyTimer.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/GameHarness.h"
 #include "support/PlayedLevels.h"
+
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,15 @@ TEST_F(MenuTest, AListKeepsItsPlaceUntilItsOwnTabIsTappedAgain)
     EXPECT_NEAR(List().Offset(), offset, 1);
     Open("TabLight");
     EXPECT_EQ(List().Offset(), 0);
+}
+
+TEST_F(MenuTest, TheWheelScrollsAListOverItsCards)
+{
+    const QPoint point = GameHarness::CentreOf(game.Get(CardOf(Light(0))));
+    QWheelEvent wheel(point, point, {}, {0, -1200}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Stage::Instance().Window(), &wheel);
+    game.Wait(1);
+    EXPECT_GT(List().Offset(), List().height());
 }
 
 TEST_F(MenuTest, ARecycledCardShowsNothingOfTheLevelBefore)
