@@ -46,7 +46,8 @@ Item {
         sourceItem: solid.surface
         hideSource: true
         visible: false
-        textureSize: Qt.size(view.width * Screen.devicePixelRatio, view.height * Screen.devicePixelRatio)
+        // The engine turns the size into whole pixels.
+        textureSize: Qt.size(view.width * Screen.devicePixelRatio, view.height * Screen.devicePixelRatio) // qmllint disable type
     }
 
     View3D {

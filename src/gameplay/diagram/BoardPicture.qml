@@ -15,6 +15,7 @@ DiagramFrame {
         id: pieces
 
         anchors.fill: parent
-        textureSize: Qt.size(Math.round(width * Viewport.scale), Math.round(height * Viewport.scale))
+        // The engine turns the size into whole pixels.
+        textureSize: Qt.size(Math.round(width * Viewport.scale), Math.round(height * Viewport.scale)) // qmllint disable type
     }
 }

@@ -9,7 +9,8 @@ CardButton {
     property alias key: caption.key
     property bool showsProgress: true
 
-    width: parent.tabWidth
+    // The parent is the row of tabs, which has no type of its own.
+    width: parent.tabWidth // qmllint disable type
     height: parent.height
     radius: Style.radius - 2
     selected: logic.selected
@@ -18,7 +19,7 @@ CardButton {
     UIMenuButton {
         id: logic
 
-        menuPage: tab.parent.page
+        menuPage: tab.parent.page // qmllint disable type
         slidertexture: bar
         slidertext: figure
     }
@@ -47,7 +48,7 @@ CardButton {
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 4
-            visible: tab.parent.page !== UIMenuButton.MyWorks
+            visible: tab.parent.page !== UIMenuButton.MyWorks // qmllint disable type
             color: Style.green
         }
         TextLabel { id: figure; objectName: "Progress"; size: Style.fontTiny - 1; color: Style.textMuted }

@@ -8,7 +8,8 @@ PopupFrame {
         property alias icon: glyph.name
         readonly property alias label: label
 
-        width: (parent.width - parent.spacing) / 2
+        // The parent is always a row.
+        width: (parent.width - parent.spacing) / 2 // qmllint disable type
         height: 40
         radius: Style.radiusSmall
         color: Style.sunken
@@ -99,8 +100,9 @@ PopupFrame {
             width: parent.width
             spacing: Style.gapSmall
 
-            Term { id: strength; icon: "robot"; label.objectName: "Strength" }
-            Term { id: limit; icon: "hourglass"; label.objectName: "TimeLine" }
+            // The linter cannot follow an alias of an inline component.
+            Term { id: strength; icon: "robot"; label.objectName: "Strength" } // qmllint disable type property unqualified
+            Term { id: limit; icon: "hourglass"; label.objectName: "TimeLine" } // qmllint disable type property unqualified
         }
         RewardBar { id: bar; width: parent.width }
     }

@@ -169,6 +169,7 @@ Item {
     RulesInstaller {}
     // After the installer, so that it is awake when the installer's manager asks for it.
     SwipeManager {
-        coliders: [pageArea, boardArea]
+        // The linter does not know a QList of objects as a list.
+        coliders: [pageArea, boardArea] // qmllint disable type property
     }
 }

@@ -33,7 +33,7 @@ CardButton {
     TextLabel {
         id: caption
 
-        x: glyph.source.toString() ? glyph.x + glyph.width + Style.gap : Style.margin
+        x: String(glyph.source) ? glyph.x + glyph.width + Style.gap : Style.margin
         y: Style.gapTiny
         width: end.x - x - Style.gapSmall
         height: row.height - 2 * y

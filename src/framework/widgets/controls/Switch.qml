@@ -20,7 +20,8 @@ Button {
         background: track
         collision: control
         distance: (track.width - track.height) / 2
-        onColor: Style.green
+        // This is a property, though its name looks like a handler.
+        onColor: Style.green // qmllint disable signal
         offColor: Style.sunken
     }
     Rectangle {

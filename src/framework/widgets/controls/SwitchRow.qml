@@ -1,5 +1,4 @@
 import QtQuick
-import Tavrin.Ui
 import Tavrin.Framework
 
 // A row with a switch, which a tap anywhere on the row turns.
