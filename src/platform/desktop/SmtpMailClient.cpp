@@ -51,7 +51,8 @@ QByteArray Compose(const IMailClient::Message& message)
 
 std::size_t ReadText(char* into, std::size_t size, std::size_t count, void* text)
 {
-    return static_cast<std::size_t>(static_cast<QBuffer*>(text)->read(into, static_cast<qint64>(size * count)));
+    const std::size_t bytes = size * count;
+    return static_cast<std::size_t>(static_cast<QBuffer*>(text)->read(into, static_cast<qint64>(bytes)));
 }
 
 int ShouldAbort(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

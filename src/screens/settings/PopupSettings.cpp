@@ -209,7 +209,7 @@ void PopupSettings::OnBtnDeepLink()
     Close();
 }
 
-void PopupSettings::Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, Callback<> onYes)
+void PopupSettings::Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes)
 {
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog, /*addDarkBackground=*/false);
     const auto closeAndGoOn = [dialog, onYes] {

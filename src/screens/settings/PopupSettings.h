@@ -41,7 +41,7 @@ private:
     void OnBtnSupport();
     void OnBtnDeepLink();
     /// Opens a dialog whose other button cancels. `onYes` runs when it has closed.
-    void Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, Callback<> onYes);
+    void Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes);
 
     Button* _btnSupport = nullptr;
     ImageWaiter* _waiter = nullptr;

@@ -12,7 +12,7 @@ void PopupShop::Open(UserStorage::UserBoostType type)
     ::UIManager::Instance().CreateNewUIElement<PopupShop>(UiElementType::PopupShop)->Init(type);
 }
 
-void PopupShop::ShowNoCoinsDialog(Callback<> onOk)
+void PopupShop::ShowNoCoinsDialog(const Callback<>& onOk)
 {
     const auto& texts = ::LocalizationManager::Instance();
     auto* dialog = ::UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);

@@ -20,7 +20,7 @@ class PopupShop : public PopupBase
 public:
     static void Open(UserStorage::UserBoostType type);
     /// Tells the player that the coins are short. OK runs `onOk` and closes the message.
-    static void ShowNoCoinsDialog(Callback<> onOk);
+    static void ShowNoCoinsDialog(const Callback<>& onOk);
     /// The same, with an OK that leads to the page of coins.
     static void ShowNoCoinsDialog();
 

@@ -24,7 +24,7 @@ void PopupThemeList::Refresh()
         FillItem(themeItems[id], id);
 }
 
-PopupThemesLock& PopupThemeList::OfferTheme(const QUrl& texture, bool isPiece, std::function<void()> unlock)
+PopupThemesLock& PopupThemeList::OfferTheme(const QUrl& texture, bool isPiece, const std::function<void()>& unlock)
 {
     const auto onResult = [this, unlock](bool isPaid) {
         AnalyticsManager::Instance().UseThemesPremiumSetting(isPaid);

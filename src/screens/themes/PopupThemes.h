@@ -21,7 +21,7 @@ protected:
     void Build(int count, int chosenId, Event<>& themeChanged);
     virtual void FillItem(QObject* item, int id) = 0;
     /// Opens the unlock popup. `unlock` runs when the theme has been paid for.
-    PopupThemesLock& OfferTheme(const QUrl& texture, bool isPiece, std::function<void()> unlock);
+    PopupThemesLock& OfferTheme(const QUrl& texture, bool isPiece, const std::function<void()>& unlock);
 
 private:
     void Refresh();
