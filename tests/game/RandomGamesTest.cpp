@@ -1,6 +1,12 @@
 #include "chess/rules/Perft.h"
+#include "data/progress/LevelsStorage.h"
+#include "data/user/UserStorage.h"
 #include "framework/popups/UIManager.h"
-#include "gameplay/match/MatchFixture.h"
+#include "gameplay/match/GameManager.h"
+#include "support/MatchPlayer.h"
+#include "support/RunLength.h"
+
+#include <gtest/gtest.h>
 
 #include <random>
 
@@ -15,16 +21,21 @@ constexpr std::array Positions{
 };
 constexpr int StepsInAGame = 20;
 constexpr int Budget = 100;
+constexpr double UndoSeconds = 1.1;
 
-/// Set TAVRIN_RANDOM_GAMES for a longer run.
-int GameCount()
-{
-    return std::max(4, qEnvironmentVariableIntValue("TAVRIN_RANDOM_GAMES"));
-}
-
-class RandomGamesTest : public MatchFixture
+class RandomGamesTest : public testing::Test
 {
 protected:
+    RandomGamesTest()
+    {
+        constexpr int EnergyForEveryHint = 100000;
+        game.Start();
+        UserStorage::Instance().ModifyEnergy(EnergyForEveryHint, false);
+    }
+
+    static GameManager& Match() { return BoardPlayer::Match(); }
+    static LevelProgress& Record() { return *LevelsStorage::Instance().ProgressOf(Match().LevelData()); }
+
     int Roll(std::size_t sides) { return static_cast<int>(dice() % sides); }
 
     /// Prefers the moves that take more than one piece's step.
@@ -69,10 +80,11 @@ protected:
             board.WaitForTurn();
             [[fallthrough]];
         case 2:
-            Undo();
+            game.Tap("BtnReStep");
+            game.Wait(UndoSeconds);
             break;
         case 3:
-            Match().GetHelpMove();
+            game.Tap("BtnBoost");
             break;
         case 4:
         case 5:
@@ -81,11 +93,11 @@ protected:
             break;
         case 6:
         case 7:
-            Match().SetCameraType();
+            game.Tap("UIViewButton");
             break;
         case 8:
-            Leave();
-            Open(level);
+            board.Leave();
+            board.Open(level);
             break;
         default:
             break;
@@ -124,7 +136,8 @@ protected:
     void ExpectAgreement(const LevelData& level)
     {
         game.WaitUntil([] { return !Match().IsAnimating(); });
-        const BoardPlayer::Position pieces = PiecesInRules();
+        const BoardPlayer::Position pieces =
+            BoardPlayer::PiecesOf(QString::fromStdString(Match().chessEngine.GetCurrentFEN()));
         EXPECT_EQ(board.PiecesOnScreen(), pieces);
         EXPECT_EQ(BoardPlayer::PiecesOf(Record().LastFEN), pieces);
         EXPECT_EQ(Match().IsAIMove(), Match().chessEngine.c0_sidemoves != level.PieceColor);
@@ -141,18 +154,21 @@ protected:
                                        sameColour));
     }
 
+    GameHarness game;
+    MatchPlayer board{game};
     std::mt19937 dice;
 };
 
+// TAVRIN_RANDOM_GAMES makes it longer.
 TEST_F(RandomGamesTest, TheScreenTheRulesAndTheRecordAgreeAfterEveryStep)
 {
-    for (int seed = 0; seed < GameCount() && !HasFailure(); ++seed) {
+    for (int seed = 0; seed < RunLength("TAVRIN_RANDOM_GAMES", 4) && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "game " << seed);
         dice.seed(seed);
-        LevelData level = Level(Positions[seed % Positions.size()], Roll(2) == 0 ? White : Black);
+        LevelData level = MatchPlayer::CustomLevel(Positions[seed % Positions.size()], Roll(2) == 0 ? 1 : -1);
         level.TimeType = TimeType::LimitCountMove;
         level.PlayerMove = Budget;
-        Open(level);
+        board.Open(level);
         for (int step = 0; step < StepsInAGame && !Match().IsGameOver() && !HasFailure(); ++step) {
             StartMove();
             Interrupt(level);
