@@ -100,9 +100,10 @@ void LevelManager::SetNewLevelFromDownList(LevelList& levels, const QString& tod
     if (count <= 0 || levels.empty())
         return;
 
-    for (const LevelData& level : levels | std::views::reverse | std::views::take(count)) {
-        if (!newLevelNumbers.contains(level.CurrentLevelNumber))
-            newLevelNumbers.append(level.CurrentLevelNumber);
+    const auto end = levels.rbegin() + std::min<std::ptrdiff_t>(count, std::ssize(levels));
+    for (auto level = levels.rbegin(); level != end; ++level) {
+        if (!newLevelNumbers.contains(level->CurrentLevelNumber))
+            newLevelNumbers.append(level->CurrentLevelNumber);
     }
     std::ranges::rotate(levels, levels.end() - count % std::ssize(levels));
 }

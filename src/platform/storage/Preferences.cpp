@@ -23,6 +23,7 @@ Preferences::Preferences(QString path) : _path(std::move(path))
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): saving throws only when memory has run out.
 Preferences::~Preferences()
 {
     Save();

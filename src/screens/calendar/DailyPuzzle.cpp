@@ -44,8 +44,9 @@ QMap<int, DailyPuzzle::Reward> DailyPuzzle::RewardsOf(int month)
 {
     // Backwards, since the first entry of a day is the one that counts.
     QMap<int, Reward> rewards;
-    const std::vector<CalendarConfig> table = RemoteConfig::Instance().GetCalendar(month);
-    for (const CalendarConfig& day : table | std::views::reverse)
+    std::vector<CalendarConfig> table = RemoteConfig::Instance().GetCalendar(month);
+    std::ranges::reverse(table);
+    for (const CalendarConfig& day : table)
         rewards[day.day] = {PictureOf(day), '+' + QString::number(day.rewardCount)};
     rewards.removeIf([](const auto& entry) { return entry.value().Picture.isEmpty(); });
     return rewards;

@@ -5,7 +5,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +23,8 @@ QPointF CounterPosition(RewardIcon icon)
     const QQuickItem* root = Stage::Instance().UiRoot();
     QList<QQuickItem*> layers = root->childItems();
     std::ranges::stable_sort(layers, {}, &QQuickItem::z);
-    for (QQuickItem* layer : layers | std::views::reverse) {
+    std::ranges::reverse(layers);
+    for (QQuickItem* layer : std::as_const(layers)) {
         const auto* counter = FindByName<QQuickItem>(layer, CounterNames[static_cast<int>(icon)]);
         if (counter && counter->isVisible())
             return CentreInScene(*counter);
