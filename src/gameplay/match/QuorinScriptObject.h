@@ -1,15 +1,8 @@
 #pragma once
 
+#include "chess/search/Worker.h"
 #include "framework/base/BehaviourHelper.h"
 #include "framework/constants/ConstantGame.h"
-
-#include <atomic>
-#include <optional>
-#include <thread>
-
-namespace Search {
-class ChessEngine;
-}
 
 /// Runs the search on a worker thread, one request at a time, and answers on the main thread after a pause for thought.
 class QuorinScriptObject : public BehaviourHelper
@@ -18,11 +11,8 @@ class QuorinScriptObject : public BehaviourHelper
     QML_ELEMENT
 
 public:
-    QuorinScriptObject();
-    ~QuorinScriptObject() override;
-
     /// Whether any driver's worker is at work.
-    static bool IsAnySearching();
+    static bool IsAnySearching() { return Search::Worker::IsAnyBusy(); }
 
     void SetDeep(const QString& depth) { Deep = depth.toInt(); }
     /// Replaces the request that is being served, if there is one.
@@ -42,24 +32,11 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    struct Outcome
-    {
-        bool Succeeded = false;
-        std::optional<std::string> Move;
-        /// What the engine has to say of a search that ended early.
-        std::string Complaint;
-    };
-
     Routine MathMoveByEngine(bool isHelp);
-    void Calculate(const std::stop_token& stop, const std::string& fen, int depth);
-    void LogComplaint();
+    /// Also logs the engine's complaint, if it has one.
+    Search::Worker::Outcome TakeOutcome();
     double ThinkPause(double searchSeconds) const;
 
-    std::unique_ptr<Search::ChessEngine> _engine;
-    /// The worker's until it sets `_calculateComplete`.
-    Outcome _outcome;
-    std::atomic<bool> _calculateComplete = true;
+    Search::Worker _worker;
     RoutineHandle _mathMoveByEngine;
-    /// Last, so that it is joined before what it writes to goes.
-    std::jthread _worker;
 };
