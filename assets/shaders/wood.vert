@@ -3,7 +3,7 @@
 
 VARYING vec4 shade;
 
-const vec3 Warm = vec3(1.0, 0.9, 0.78);
+const vec3 Warm = vec3(1.1, 1.04, 0.95);
 const vec3 Cool = vec3(0.62, 0.75, 1.0);
 
 void MAIN()
@@ -15,7 +15,7 @@ void MAIN()
     float openness = UV0.x * mix(0.55, 1.0, min(VERTEX.y / 0.07, 1.0));
     float grazing = 1.0 - max(dot(normal, toEye), 0.0);
     vec3 wood = mix(body.rgb, sheen.rgb, 0.8 * grazing * grazing * grazing) * openness;
-    vec3 ambient = mix(vec3(0.14, 0.1, 0.06), vec3(0.3, 0.29, 0.28), max(normal.y, 0.0));
+    vec3 ambient = mix(vec3(0.14, 0.1, 0.06), vec3(0.36, 0.35, 0.33), max(normal.y, 0.0));
     vec3 light = ambient + Warm * max(dot(normal, keyLight), 0.0) + Cool * max(dot(normal, fillLight), 0.0);
 
     // The square root stands in for the display's gamma. The last part is how squarely the light is mirrored to the eye.

@@ -83,7 +83,7 @@ Item {
         PieceGeometry { id: queen; shape: "queen" }
         PieceGeometry { id: king; shape: "king" }
 
-        Wood { id: boxwood; body: "#fff1d6"; sheen: "#4a2c10"; gloss: 0.7 }
+        Wood { id: boxwood; body: "#fffcf2"; sheen: "#38200c"; gloss: 0.7 }
         Wood { id: ebony; body: "#4e4442"; sheen: "#a19ea6"; gloss: 0.36 }
 
         CustomMaterial {

@@ -114,10 +114,11 @@ TEST_F(BoardObjectsTest, TheRegistryRefusesWhatIsNoBoardObjectAndDestroysTheRest
     EXPECT_EQ(storage.GetCount(), 0);
 }
 
-// No 3D is drawn without a display, so nothing else would notice a piece that is inside out or too wide.
+// No 3D is drawn without a display, so nothing else would notice a piece that is inside out, too wide or slow to draw.
 TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
 {
     using namespace PieceMeshes;
+    constexpr std::size_t MostTriangles = 1600;
     for (const auto make : {Pawn, Rook, Knight, Bishop, Queen, King}) {
         const Mesh mesh = make();
         float facing = 0;
@@ -131,6 +132,7 @@ TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
             ASSERT_GE(place.y(), 0);
         }
         EXPECT_LT(facingAway, facing / 200);
+        EXPECT_LT(mesh.Indices.size() / 3, MostTriangles);
     }
 }
 

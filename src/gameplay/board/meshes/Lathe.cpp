@@ -44,22 +44,49 @@ float OpennessAt(const Outline& outline, Point point)
     return std::max(Darkest, 1 - cover);
 }
 
-Mesh Sweep(const Outline& outline, float fromDegrees, float toDegrees, int segments)
+/// The vertices that one point of an outline is swung into.
+struct Ring
+{
+    std::uint32_t First = 0;
+    std::uint32_t Segments = 0;
+};
+
+/// The fewest straight segments that pass for an arc: a stem needs half as many as a foot.
+std::uint32_t SegmentsFor(float radius, float degrees)
+{
+    constexpr float GreatestGap = 0.0065F;
+    constexpr float SmallestRadius = 0.03F;
+    const float step = 2 * std::acos(1 - GreatestGap / std::max(radius, SmallestRadius));
+    return static_cast<std::uint32_t>(std::ceil(qDegreesToRadians(degrees) / step));
+}
+
+/// Joins two rings with triangles, always stepping along the one that lags.
+void Stitch(Mesh& mesh, Ring lower, Ring upper)
+{
+    for (std::uint32_t below = 0, above = 0; below < lower.Segments || above < upper.Segments;) {
+        mesh.Indices.insert(mesh.Indices.end(), {upper.First + above, lower.First + below});
+        const bool lowerLags = (2 * below + 1) * upper.Segments <= (2 * above + 1) * lower.Segments;
+        mesh.Indices.push_back(lowerLags ? lower.First + ++below : upper.First + ++above);
+    }
+}
+
+Mesh Sweep(const Outline& outline, float fromDegrees, float toDegrees)
 {
     Mesh mesh;
-    const auto ringSize = static_cast<std::uint32_t>(segments + 1);
+    Ring previous;
     for (std::size_t index = 0; index < outline.size(); ++index) {
         const auto [in, out] = DirectionsAt(outline, index);
         const QVector2D tangent = (in + out).normalized();
         const float openness = OpennessAt(outline, outline[index]);
-        for (int step = 0; step <= segments; ++step) {
-            const float degrees = std::lerp(fromDegrees, toDegrees, float(step) / float(segments));
-            const std::uint32_t at = mesh.NextIndex();
+        const Ring ring{mesh.NextIndex(), SegmentsFor(outline[index].Radius, toDegrees - fromDegrees)};
+        for (std::uint32_t step = 0; step <= ring.Segments; ++step) {
+            const float degrees = std::lerp(fromDegrees, toDegrees, float(step) / float(ring.Segments));
             mesh.Vertices.push_back(
                 {Swing(AsVector(outline[index]), degrees), Swing({tangent.y(), -tangent.x()}, degrees), openness});
-            if (step > 0 && !in.isNull())
-                mesh.AddQuad(at - ringSize - 1, at - ringSize, at, at - 1);
         }
+        if (!in.isNull())
+            Stitch(mesh, previous, ring);
+        previous = ring;
     }
     return mesh;
 }
@@ -107,14 +134,14 @@ Outline Curve(Point from, Point pull, Point to, int steps)
     return outline;
 }
 
-Mesh Turn(const Outline& outline, int segments)
+Mesh Turn(const Outline& outline)
 {
-    return Sweep(outline, 0, FullTurn, segments);
+    return Sweep(outline, 0, FullTurn);
 }
 
-Mesh TurnSector(const Outline& outline, float fromDegrees, float toDegrees, int segments)
+Mesh TurnSector(const Outline& outline, float fromDegrees, float toDegrees)
 {
-    Mesh mesh = Sweep(outline, fromDegrees, toDegrees, segments);
+    Mesh mesh = Sweep(outline, fromDegrees, toDegrees);
     mesh.Add(FlatEnd(outline, fromDegrees, -1));
     mesh.Add(FlatEnd(outline, toDegrees, 1));
     return mesh;

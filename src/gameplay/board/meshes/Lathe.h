@@ -22,9 +22,9 @@ Outline Arc(Point centre, float radius, float fromDegrees, float toDegrees, int 
 /// The curve from `from` to `to` that bends towards `pull`.
 Outline Curve(Point from, Point pull, Point to, int steps);
 
-Mesh Turn(const Outline& outline, int segments);
+Mesh Turn(const Outline& outline);
 
 /// A slice of a turned ring, with flat ends. The outline must be convex.
-Mesh TurnSector(const Outline& outline, float fromDegrees, float toDegrees, int segments);
+Mesh TurnSector(const Outline& outline, float fromDegrees, float toDegrees);
 
 } // namespace Lathe

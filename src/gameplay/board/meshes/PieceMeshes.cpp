@@ -2,6 +2,7 @@
 
 #include "gameplay/board/meshes/Carving.h"
 #include "gameplay/board/meshes/Lathe.h"
+#include "gameplay/board/meshes/Thinning.h"
 
 #include <QtMath>
 
@@ -14,13 +15,11 @@ using namespace Lathe;
 
 namespace {
 
-constexpr int Segments = 16;
-
 /// The weighted foot that all the pieces share: a plinth, a swelling and a bead. It is 0.62 of its radius high.
 Outline Foot(float radius)
 {
-    Outline outline{{1, 0},       {1, 0.13},    {0.93, 0.18}, {0.93, 0.18}, {0.95, 0.27}, {0.88, 0.38},
-                    {0.72, 0.47}, {0.66, 0.52}, {0.66, 0.52}, {0.68, 0.58}, {0.6, 0.62}};
+    Outline outline{{1, 0},       {0.99, 0.17}, {0.99, 0.17}, {0.91, 0.19},
+                    {0.87, 0.36}, {0.67, 0.5},  {0.67, 0.5},  {0.6, 0.62}};
     for (Point& point : outline)
         point = {point.Radius * radius, point.Height * radius};
     return outline;
@@ -30,7 +29,7 @@ Outline Foot(float radius)
 Outline Body(float radius, Point neck)
 {
     const Outline foot = Foot(radius);
-    return foot + Curve(foot.back(), {neck.Radius, std::lerp(foot.back().Height, neck.Height, 0.3F)}, neck, 4);
+    return foot + Curve(foot.back(), {neck.Radius, std::lerp(foot.back().Height, neck.Height, 0.3F)}, neck, 3);
 }
 
 /// The thin disc on top of a stem.
@@ -50,9 +49,9 @@ Outline DoubleCollar(Point neck, float radius)
            Outline{{bead, neck.Height + 0.075F}, {bead, neck.Height + 0.1F}, {neck.Radius, neck.Height + 0.12F}};
 }
 
-Mesh Ball(float radius, int segments)
+Mesh Ball(float radius)
 {
-    return Turn(Arc({}, radius, -90, 90, segments / 2), segments);
+    return Turn(Arc({}, radius, -90, 90, 4));
 }
 
 float Sphere(QVector3D point, QVector3D centre, float radius)
@@ -141,7 +140,7 @@ float Horse(QVector3D point)
 Mesh PieceMeshes::Pawn()
 {
     constexpr Point Neck{0.075, 0.45};
-    return Turn(Body(0.28F, Neck) + Collar(Neck, 0.165F) + Arc({0, 0.635}, 0.145F, -58, 90, 7), Segments);
+    return Turn(Body(0.28F, Neck) + Collar(Neck, 0.165F) + Arc({0, 0.635}, 0.145F, -58, 90, 6));
 }
 
 Mesh PieceMeshes::Rook()
@@ -153,9 +152,9 @@ Mesh PieceMeshes::Rook()
                          {0.255, 0.8}, {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73}, {0.16, 0.73}, {0, 0.73}};
     const Outline battlement{{0.255, 0.8}, {0.26, 0.9}, {0.26, 0.9}, {0.175, 0.9}, {0.175, 0.9}, {0.17, 0.8}};
 
-    Mesh mesh = Turn(Body(0.33F, Neck) + turret, 18);
+    Mesh mesh = Turn(Body(0.33F, Neck) + turret);
     for (int index = 0; index < Battlements; ++index)
-        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.18F), Pitch * (float(index) + 0.82F), 3));
+        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.18F), Pitch * (float(index) + 0.82F)));
     return mesh;
 }
 
@@ -163,18 +162,18 @@ Mesh PieceMeshes::Knight()
 {
     const Outline saddle{{0.25, 0.17}, {0.275, 0.2}, {0.255, 0.235}, {0, 0.24}};
     Outline foot = Foot(0.33F);
-    foot.resize(7);
-    Mesh mesh = Turn(foot + saddle, Segments);
-    mesh.Add(Carve(Horse, {-0.36, 0.13, -0.24}, {0.44, 1.14, 0.24}, 0.03F));
+    foot.resize(5);
+    Mesh mesh = Turn(foot + saddle);
+    mesh.Add(Thinned(Carve(Horse, {-0.36, 0.13, -0.24}, {0.44, 1.14, 0.24}, 0.03F), 1000));
     return mesh;
 }
 
 Mesh PieceMeshes::Bishop()
 {
     constexpr Point Neck{0.08, 0.56};
-    Mesh mesh = Turn(Body(0.32F, Neck) + DoubleCollar(Neck, 0.19F), Segments);
-    mesh.Add(Carve(Mitre, {-0.22, -0.06, -0.22}, {0.22, 0.46, 0.22}, 0.03F), {0, 0.66, 0});
-    mesh.Add(Ball(0.048F, 10), {0, 1.075, 0});
+    Mesh mesh = Turn(Body(0.32F, Neck) + DoubleCollar(Neck, 0.19F));
+    mesh.Add(Thinned(Carve(Mitre, {-0.22, -0.06, -0.22}, {0.22, 0.46, 0.22}, 0.03F), 320), {0, 0.66, 0});
+    mesh.Add(Ball(0.048F), {0, 1.075, 0});
     return mesh;
 }
 
@@ -184,13 +183,13 @@ Mesh PieceMeshes::Queen()
     constexpr Point Neck{0.09, 0.7};
     constexpr Point Rim{0.205, 1.07};
     const Outline cup =
-        Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 4) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
+        Curve({0.1, 0.82}, {0.11, 0.97}, Rim, 3) + Outline{Rim, {0.15, 1.05}, {0.15, 1.05}, {0.11, 1.12}, {0, 1.16}};
 
-    Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup, 18);
-    mesh.Add(Ball(0.055F, 10), {0, 1.2, 0});
+    Mesh mesh = Turn(Body(0.355F, Neck) + DoubleCollar(Neck, 0.215F) + cup);
+    mesh.Add(Ball(0.055F), {0, 1.2, 0});
 
-    Mesh point = Turn({{0.02, -0.08}, {0.062, -0.01}, {0.02, 0.06}}, 6);
-    point.Add(Ball(0.036F, 6), {0, 0.075, 0});
+    Mesh point = Turn({{0.02, -0.08}, {0.062, -0.01}, {0.02, 0.06}});
+    point.Add(Ball(0.036F), {0, 0.075, 0});
     for (Mesh::Vertex& vertex : point.Vertices)
         vertex.Position += {0, Rim.Height - 0.01F, 0};
     for (int index = 0; index < Points; ++index) {
@@ -212,7 +211,7 @@ Mesh PieceMeshes::King()
         Curve({0.11, 0.84}, {0.125, 0.98}, Rim, 3) + Outline{{0.19, 1.11},  {0.15, 1.125}, {0.15, 1.125}, {0.1, 1.165},
                                                              {0.06, 1.175}, {0.06, 1.175}, {0.065, 1.2},  {0, 1.21}};
 
-    Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head, 18);
-    mesh.Add(Carve(Cross, {-0.2, -0.07, -0.08}, {0.2, 0.43, 0.08}, 0.024F), {0, 1.18, 0});
+    Mesh mesh = Turn(Body(0.365F, Neck) + DoubleCollar(Neck, 0.225F) + head);
+    mesh.Add(Thinned(Carve(Cross, {-0.2, -0.07, -0.08}, {0.2, 0.43, 0.08}, 0.024F), 480), {0, 1.18, 0});
     return mesh;
 }
