@@ -1,3 +1,4 @@
+#include "data/levels/LevelManager.h"
 #include "framework/constants/ConstantGame.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
@@ -130,5 +131,30 @@ void LeaveInTheMiddleOfASearch(benchmark::State& state)
         Table::Match().OnMatchQuit();
 }
 BENCHMARK(LeaveInTheMiddleOfASearch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// From the tap on "play" to the first picture of a board that takes a move, at the pace of the real clock. Each
+/// repetition is the first match since a launch.
+void PlayToUsableBoard(benchmark::State& state)
+{
+    GameHarness game;
+    game.Start();
+    game.Wait(0.2);
+    game.Tap("Level" + QString::number(LevelManager::Instance().LevelListOtherLight.front().LevelNumber));
+    game.DrawsEveryFrame = true;
+    game.Wait(1);
+    const QPoint play = GameHarness::CentreOf(game.Get("BtnPlay"));
+    for ([[maybe_unused]] auto iteration : state) {
+        QTest::mouseClick(&Table::Window(), Qt::LeftButton, {}, play);
+        QElapsedTimer clock;
+        clock.start();
+        for (int frame = 1; !GameManager::Instance(); ++frame) {
+            while (clock.elapsed() < frame * 1000 / FrameLoop::FramesPerSecond)
+                QTest::qSleep(1);
+            game.Step();
+        }
+        Table::Draw();
+    }
+}
+BENCHMARK(PlayToUsableBoard)->Iterations(1)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,7 +15,11 @@ public:
 
 protected:
     void BackButtonActions() override { _baseRiddles->BackNativeButton(); }
+    void Start() override;
 
 private:
+    /// Compiles the game scene in the background, so that the first match opens as quickly as the later ones.
+    Routine PrepareGameScene();
+
     UiBaseRiddles* _baseRiddles = nullptr;
 };
