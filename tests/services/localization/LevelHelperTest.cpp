@@ -20,7 +20,7 @@ TEST_F(LevelHelperTest, DescribesEachKindOfLimit)
          "You have 01:01 on the clock"},
         {TimeType::LimitTimeMove, "Time per move", "Time per move: 00:30", "Time per move: 00:30",
          "You have on the clock: 01:01"},
-        {TimeType::LimitCountMove, "Move limit", "You have 1 move", "Limit: 1 move",
+        {TimeType::LimitCountMove, "Move limit", "You have 1 move", "Mate in 1 move",
          "You have 4 left in your move budget"},
         {TimeType::UnLimit, "No limit", "No time limit", "No time limit", "Take all the time you need"},
         {TimeType{8}, "", "Checkmate to win", "Checkmate to win", "Take all the time you need"},
@@ -41,7 +41,7 @@ TEST_F(LevelHelperTest, DescribesEachKindOfLimit)
 
     const LevelData free{.PlayerMove = 2, .LevelType = LevelTargetEnum::Free, .TimeType = TimeType::LimitCountMove};
     EXPECT_TRUE(helper.SetPlayerTime(free).startsWith("Play the position out"));
-    EXPECT_EQ(helper.SetPlayerTimeWinLose(free), "Limit: 2 moves");
+    EXPECT_EQ(helper.SetPlayerTimeWinLose(free), "Mate in 2 moves");
 }
 
 TEST_F(LevelHelperTest, ColoursTheScore)
