@@ -24,7 +24,7 @@ Button {
         TextLabel {
             id: caption
 
-            x: 3
+            x: 2
             y: 32
             width: parent.width - 2 * x
             height: 18

@@ -132,16 +132,30 @@ Item {
                     UIMessageGrid { scroll: moveView }
                 }
             }
+
+            // The older moves fade away at the edge.
+            Rectangle {
+                x: moveView.x
+                width: 2 * Style.gapLarge
+                height: parent.height
+                visible: moveView.overflows && moveView.position > 0
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop { position: 0; color: moves.color }
+                    GradientStop { position: 1; color: Style.faded(moves.color, 0) }
+                }
+            }
         }
     }
 
     Row {
         id: actions
 
-        readonly property real unit: (width - 4 * spacing) / 5.6
+        readonly property real unit: (width - 4 * spacing) / 5.3
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Style.gapSmall }
-        spacing: Style.gapSmall
+        spacing: 6
 
         GameAction { id: undo; objectName: "BtnReStep"; width: actions.unit; icon: "undo"; key: "game_undo"; enabled: false }
         GameAction { id: history; objectName: "BtnSubMenu"; width: actions.unit; icon: "history"; key: "game_moves" }
@@ -150,7 +164,7 @@ Item {
             id: hint
 
             objectName: "BtnBoost"
-            width: actions.unit * 1.6
+            width: actions.unit * 1.3
             kind: "primary"
             icon: "hint"
             key: "game_hint"

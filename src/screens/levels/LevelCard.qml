@@ -90,7 +90,7 @@ CardButton {
         objectName: "Detail"
         x: preview.x + 2
         y: preview.y + preview.height + 2
-        width: preview.width - Style.gapTiny - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
+        width: preview.width - Style.gapSmall - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
         height: 18
         size: Style.fontTiny
         color: Style.textMuted

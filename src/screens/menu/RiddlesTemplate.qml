@@ -63,7 +63,7 @@ Item {
         objectName: "MenuTitle"
         x: Style.margin
         y: wallet.y + wallet.height
-        width: account.x - x - Style.gapSmall
+        width: account.x - x - Style.gap
         height: Style.tapSize
         size: Style.fontTitle
         bold: true

@@ -11,11 +11,13 @@ PopupFrame {
     z: 10
     spacing: Style.gapSmall
     card.anchors.verticalCenterOffset: headRoom / 2
-    // Darker than usual, or the wallet of the match would show through next to this one.
-    shade.color: Style.faded(Style.shade, 0.9)
     // After doubling it is the only way on.
     closeButton.kind: next.enabled ? "quiet" : "primary"
     closeButton.tint: next.enabled || !closeButton.enabled ? Style.textMuted : Style.textOnBright
+    // The scene has a wallet and names of its own where the wallet and the ribbon go.
+    shade.color: Style.sunken
+
+    NumberAnimation { target: frame.shade; property: "opacity"; from: 0; to: 1; duration: Style.normal; running: true }
 
     PopupWinLose {
         btnClose: frame.closeButton

@@ -16,7 +16,14 @@ Item {
     }
 
     InputBlocker {
-        Rectangle { anchors.fill: parent; color: Style.faded(Style.shade, 0.9) }
+        // Solid at the top, where the scene has a wallet of its own.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.1; color: Style.shade }
+                GradientStop { position: 0.25; color: Style.faded(Style.shade, 0.88) }
+            }
+        }
     }
     WalletBar {
         anchors.horizontalCenter: parent.horizontalCenter
