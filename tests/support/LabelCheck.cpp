@@ -5,6 +5,7 @@
 #include "support/GameHarness.h"
 
 #include <QGlyphRun>
+#include <QJSValue>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr qreal ReadableOpacity = 0.5;
 /// Letters fill only the middle of their line, so two lines may touch without harm.
 constexpr qreal LineMarginPoints = 4;
+constexpr int SmallestReadableType = 10;
 
 struct ShownLabel
 {
@@ -64,6 +66,12 @@ bool LacksGlyph(const QString& text, const QFont& font)
     return std::ranges::any_of(layout.glyphRuns(), [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
 }
 
+bool IsShrunkTooFar(const QQuickItem& glyphs)
+{
+    const int fitted = glyphs.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    return fitted < std::min(SmallestReadableType, glyphs.property("font").value<QFont>().pixelSize());
+}
+
 bool LeavesColumn(const QRectF& ink)
 {
     const QQuickItem* column = Stage::Instance().OverlayRoot();
@@ -95,6 +103,8 @@ QStringList FindLabelFaults(const GameHarness& game)
             report(label, "lacks a glyph");
         if (label->property("cut").toBool() || LeavesColumn(ink))
             report(label, "is cut");
+        else if (IsShrunkTooFar(*glyphs))
+            report(label, "is too small to read");
 
         const QQuickItem* layer = LayerOf(label);
         for (const ShownLabel& other : shown) {

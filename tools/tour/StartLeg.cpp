@@ -1,6 +1,10 @@
 #include "Tour.h"
+#include "framework/navigation/PopupLoadingBar.h"
+#include "framework/popups/UIManager.h"
 #include "platform/desktop/LocalConsentService.h"
+#include "platform/engine/Stage.h"
 #include "services/consent/PlatformConsent.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/review/RateUsManger.h"
 
 namespace {
@@ -26,6 +30,18 @@ void VisitStart(Tour& tour)
     tour.Shoot("review");
 }
 
+void VisitNotices(Tour& tour)
+{
+    tour.Game.Start();
+    Stage::Instance().ShowToast(LocalizationManager::Instance().GetString("tap_and_hold_delete"), /*isLong=*/false);
+    tour.Shoot("toast");
+    tour.Game.Wait(2);
+
+    UIManager::Instance().CreateNewUIElement<PopupLoadingBar>(UiElementType::LoadingBar)->SetProgress(60);
+    tour.Shoot("loading");
+}
+
 const Tour::Leg start("start", VisitStart);
+const Tour::Leg notices("notices", VisitNotices);
 
 } // namespace

@@ -12,6 +12,7 @@ TEST_F(LabelCheck, FindsEachKindOfFaultAndNothingInASoundScreen)
         {R"(TextLabel { text: "some_key" })", "shows a key"},
         {R"(TextLabel { text: "\uF8F0" })", "lacks a glyph"},
         {R"(TextLabel { width: 30; maxLines: 1; text: "Donaudampfschiff" })", "is cut"},
+        {R"(TextLabel { width: 74; maxLines: 1; text: "Donaudampfschiff" })", "is too small"},
         {R"(TextLabel { x: 340; text: "Past the edge" })", "is cut"},
         {R"(TextLabel { text: "One" } TextLabel { x: 10; text: "Two" })", "overlaps"},
     };
