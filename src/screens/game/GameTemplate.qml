@@ -81,7 +81,7 @@ Item {
             width: Math.min(middle.width, middle.room - middle.aroundBoard - 3 * middle.spacing)
             height: width
 
-            Board3DTemplate { objectName: "Board" }
+            Board3DTemplate { id: board; objectName: "Board" }
         }
 
         SideStrip {
@@ -107,13 +107,25 @@ Item {
             color: Style.sunken
 
             TextLabel {
-                anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+                id: goal
+
+                anchors { fill: parent; leftMargin: ownKing.width + 2 * Style.gapSmall; rightMargin: Style.gapSmall }
                 visible: moveRow.children.length === 0
                 key: "game_goal"
                 size: Style.fontSmall
                 maxLines: 1
                 color: Style.textMuted
                 horizontalAlignment: Text.AlignHCenter
+            }
+
+            // Tells a new player which side is theirs.
+            PieceTile {
+                id: ownKing
+
+                anchors.verticalCenter: parent.verticalCenter
+                x: goal.x + (goal.width - goal.contentWidth) / 2 - width - Style.gapSmall
+                visible: goal.visible
+                picture.source: "qrc:/assets/pieces/classic/" + (board.turned ? "b" : "w") + "-king.svg"
             }
 
             ScrollView {
