@@ -22,7 +22,7 @@ TEST_F(LevelHelperTest, DescribesEachKindOfLimit)
          "You have on the clock: 01:01"},
         {TimeType::LimitCountMove, "Move limit", "You have 1 move", "Mate in 1 move",
          "You have 4 left in your move budget"},
-        {TimeType::UnLimit, "No limit", "No time limit", "No time limit", "Take all the time you need"},
+        {TimeType::UnLimit, "No limit", "Play at your own pace", "Play at your own pace", "Take all the time you need"},
         {TimeType{8}, "", "Checkmate to win", "Checkmate to win", "Take all the time you need"},
     };
     StartServices();
