@@ -67,6 +67,12 @@ void UIBaseGame::FollowMatch()
         SystemToolsWrapper::Toast(Text("toast_game_error"), true);
     });
     LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::UpdateStateGameScene);
+    AppSettings::View3DChanged().Subscribe(this, [this] {
+        if (!_match)
+            return;
+        _match->SetCameraType(AppSettings::Is3D());
+        ShowViewName();
+    });
 
     if (MatchManager* record = MatchManager::Instance()) {
         record->EventMovePiece.Subscribe(this, &UIBaseGame::ChangeState);

@@ -61,13 +61,21 @@ void BaseLevelList::Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, Lev
 {
     const float position = PositionOf(levelTarget).Get();
     LevelTarget = levelTarget;
-    _levels = PrepareListView(LevelsOf(levelTarget), levelStateEnum);
+    _state = levelStateEnum;
+    Scroll->SetPosition(isUpToFirstLevel ? 0 : position);
+    ShowLevels();
+}
+
+void BaseLevelList::ShowLevels()
+{
+    if (!_state)
+        return;
+    _levels = PrepareListView(LevelsOf(LevelTarget), *_state);
     DebugLogger::Log("BaseLevelList levels count = " + QString::number(_levels.size()));
 
     NoWorksElement->setVisible(_levels.empty());
     if (_levels.empty())
-        setProperty("emptyKey", EmptyKeyOf(levelTarget, levelStateEnum));
-    Scroll->SetPosition(isUpToFirstLevel ? 0 : position);
+        setProperty("emptyKey", EmptyKeyOf(LevelTarget, *_state));
     Scroll->Spawn(static_cast<int>(_levels.size()));
 }
 
@@ -103,7 +111,11 @@ void BaseLevelList::Awake()
     Scroll->DragFinished.Subscribe(this, &BaseLevelList::SaveLastPosition);
     // The language can change, and cloud copies can arrive, while the list is in sight.
     LocalizationManager->LockitUpdated.Subscribe(Scroll, &ScrollList::Refresh);
-    LevelsStorage::Instance().UpdateLevelComplete.Subscribe(Scroll, &ScrollList::Refresh);
+    LevelsStorage::Instance().UpdateLevelComplete.Subscribe(this, [this] {
+        Scroll->Refresh();
+        // A card may have made the change itself, and keeps its level until it has finished.
+        Invoke(0, [this] { ShowLevels(); });
+    });
 }
 
 void BaseLevelList::OnItemRefreshFree(QQuickItem* card, int dataIndex)

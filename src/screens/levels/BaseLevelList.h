@@ -40,11 +40,14 @@ protected:
     void Awake() override;
 
 private:
+    void ShowLevels();
     void OnItemRefreshFree(QQuickItem* card, int dataIndex);
 
     ScrollList* Scroll = nullptr;
     QQuickItem* NoWorksElement = nullptr;
     QString _emptyKey;
     LevelList _levels;
+    /// Empty until Init.
+    std::optional<LevelStateEnum> _state;
     LevelTargetEnum LevelTarget = LevelTargetEnum::Undefined;
 };

@@ -48,7 +48,9 @@ void UiBaseRiddles::OfferOnEntry()
 {
     const bool enableCloud = RemoteConfig->GetValueBool("_enable_cloud");
     DebugLogger::Log(QString("enableCloud = ") + (enableCloud ? "True" : "False"));
-    if (enableCloud && !GameServiceManager::Instance().IsLogin() && InternetReachabilityController::IsAvalible() &&
+    // At start-up the sign-in of a player who has asked for it may still be on its way.
+    const bool hasBackup = GameServiceManager::Instance().IsLogin() || AppSettings::IsGameServiceAuth();
+    if (enableCloud && !hasBackup && InternetReachabilityController::IsAvalible() &&
         LevelsStorage::Instance().GetCountOpenLevels() > RemoteConfig->GetValueInt("popup_show_backup") &&
         !AppSettings::IsShowPopupBackup()) {
         UIManager->CreateNewUIElement(UiElementType::PopupShowBackup);
