@@ -64,6 +64,7 @@ public:
     void SetCustomLevelNumber(int number);
 
     bool InitCompete = false;
+    int MaxOpenedLevel = 0;
     std::vector<LevelProgressPtr> LevelsProgress; ///< By level number.
     std::vector<LevelProgressPtr> LevelCustomProgress;
     std::vector<LevelListItem> LevelListItems;

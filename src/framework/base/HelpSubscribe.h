@@ -10,6 +10,15 @@ public:
     virtual void Unsubscribe() = 0;
 };
 
+/// The same contract for a single instance.
+class ISubscribeSingleton
+{
+public:
+    virtual ~ISubscribeSingleton() = default;
+    virtual void Subscribe() = 0;
+    virtual void UnSubscribe() = 0;
+};
+
 /// A component that sets itself up and hooks itself to events when it is created.
 class HelpSubscribe : public BehaviourHelper, public ISubscribe
 {

@@ -19,6 +19,12 @@ struct RemoteConfigInitializeSignal
     bool FetchSuccess = false;
 };
 
+/// Not declared on the bus: listen to RemoteConfigInitializeSignal.
+struct RemoteConfigCompleteSignal
+{
+    const bool CompleteSuccess;
+};
+
 struct ApplicationPause
 {
     /// True on going to the background, false on coming back.

@@ -3,6 +3,11 @@
 /// The fixed numbers of the game, and three counts that every room may read.
 namespace ConstantGame {
 
+inline constexpr bool IsFreeGame = false;
+inline constexpr bool IsTestGame = true;
+inline constexpr int MAX_BOOSTER_COUNT = 5;
+
+inline constexpr char LocalLevelPathTemplate[] = "LevelsXML_temp/lt_{0}";
 inline constexpr char DefaultFEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // The seconds that the time controls of these names give with each move.

@@ -19,6 +19,15 @@ inline const std::map<GameTypeEnum, QString> UriResourceDictionaryPiece{
     {GameTypeEnum::BlackQueen, "Prefabs/Black/Queen_Black"},   {GameTypeEnum::BlackRook, "Prefabs/Black/Rook_Black"},
 };
 
+/// The templates of a square and of the board.
+inline const std::map<GameTypeEnum, QString> UriResourceDictionaryOtherObject{
+    {GameTypeEnum::ChessCell, "Prefabs/Cell"},
+    {GameTypeEnum::ChessBoard, "Prefabs/ChessBoard"},
+};
+
+/// Empty, as no square has a template of its own.
+inline const std::map<GameCells, QString> UriResourceDictionaryCells;
+
 /// The text key of each piece's description in the tutorial.
 inline const std::map<GameRulesType, QString> RulesPieceDescription{
     {GameRulesType::Bishop, "GameRulesType.Bishop"}, {GameRulesType::King, "GameRulesType.King"},
@@ -32,7 +41,13 @@ inline const std::map<GameRulesType, QString> PieceWhiteTexture{
     {GameRulesType::Pawn, "w-pawn"},     {GameRulesType::Queen, "w-queen"}, {GameRulesType::Rook, "w-rook"},
 };
 
-// The templates of a leaderboard row, a row of the move history and a move message.
+inline const std::map<GameRulesType, QString> PieceBlackSprite{
+    {GameRulesType::Bishop, "b-bishop"}, {GameRulesType::King, "b-king"},   {GameRulesType::Knight, "b-knight"},
+    {GameRulesType::Pawn, "b-pawn"},     {GameRulesType::Queen, "b-queen"}, {GameRulesType::Rook, "b-rook"},
+};
+
+// The templates of a level card, a leaderboard row, a row of the move history and a move message.
+inline constexpr char PathLevelItem[] = "Prefabs/UI/ListView/UITaskItemPlay";
 inline constexpr char PathStatItem[] = "Prefabs/UI/Stats/UIStatsItem";
 inline constexpr char PathStatMove[] = "Prefabs/UI/Stats/UIMoveItem";
 inline constexpr char PathMessItem[] = "Prefabs/UI/Game/UIMoveProgress";

@@ -114,6 +114,7 @@ public:
 
     /// Whether this is the first launch of this version.
     bool IsNewVertion = false;
+    int LastRateItShowLevel = 0;
 
 private:
     using Store = PreferencesWrapper;

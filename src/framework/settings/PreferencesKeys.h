@@ -39,4 +39,20 @@ inline constexpr char DailyOfferRewardIndex[] = "DailyOfferRewardIndex";
 inline constexpr char OverrideGdprKey[] = "OverrideGdprKey";
 inline constexpr char IsFirstLaunchTodayOffer[] = "IsFirstLaunchTodayOffer";
 
+// Reserved: nothing reads these, and a new setting must not take their texts.
+inline constexpr char UserEnergy[] = "energy";
+inline constexpr char UserGender[] = "Gender";
+inline constexpr char UserName[] = "NickName";
+inline constexpr char Rate[] = "rate_it_key";
+inline constexpr char ServerTimeDifference[] = "server_time";
+inline constexpr char ServerTimeChanged[] = "is_server_time_changed";
+inline constexpr char DayOfClickAd[] = "DayOfClickAd";
+inline constexpr char GameRulesType[] = "GameRulesType";
+inline constexpr char VibroCompleteEnabled[] = "VibroCompleteEnabled";
+inline constexpr char VibroWrongEnabled[] = "VibroWrongEnabled";
+inline constexpr char VibroRightEnabled[] = "VibroRightEnabled";
+inline constexpr char BoosterHelpCount[] = "BoosterHelpCount";
+inline constexpr char CountNewLevel[] = "CountNewLevel";
+inline constexpr char IsInitDataBackend[] = "IsInitDataBackend";
+
 } // namespace PreferencesKeys

@@ -1,20 +1,12 @@
 #include "gameplay/diagram/FENHelper.h"
 
+#include "gameplay/diagram/ExtentionCTransform.h"
 #include "gameplay/diagram/UIDragItem.h"
 
 namespace {
 
 /// In the order of GameTypeEnum.
 constexpr QLatin1String Letters("BKNPQRbknpqr");
-
-const UIDragItem* PieceOn(const QQuickItem* square)
-{
-    for (QQuickItem* child : square->childItems()) {
-        if (const auto* piece = GetComponent<UIDragItem>(child))
-            return piece;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -52,8 +44,8 @@ QString GetFEN(std::span<QQuickItem* const> squares)
 {
     QString fen;
     for (size_t index = 0; index < squares.size(); ++index) {
-        if (const UIDragItem* piece = PieceOn(squares[index]))
-            fen += GetTypePiece(piece->PieceTypeByColor);
+        if (QQuickItem* piece = ExtentionCTransform::GetTransform(squares[index]))
+            fen += GetTypePiece(GetComponent<UIDragItem>(piece)->PieceTypeByColor);
         else if (!fen.isEmpty() && fen.back().isDigit())
             fen.back() = QChar(fen.back().unicode() + 1);
         else

@@ -61,6 +61,8 @@ public:
     /// Asks for a hint. onEngineAnswer follows, with an empty text when the hint was overtaken or is not to be had.
     void GetHelpMove();
     bool IsWaitHelp() const { return _isWaitHelp; }
+    /// Whether Initialization has set a game up.
+    bool IsNewGame() const { return _init; }
     bool IsHintActive() const { return _isHintActive; }
     void SetIsHintActive(bool isActive);
 

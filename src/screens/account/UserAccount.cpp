@@ -40,11 +40,17 @@ void UserAccount::OnClickAccount()
         ShowConnectionError();
     } else if (isFirstTime) {
         _signIn->Begin(_waiter, SignInWait::Then::Nothing);
-    } else if (GameServiceManager::Instance().IsLogin()) {
-        GameServiceManager::Instance().ShowLeaderboardUI();
     } else {
-        _signIn->Begin(_waiter, SignInWait::Then::ShowLeaderboard);
+        OnClickLeaderboard();
     }
+}
+
+void UserAccount::OnClickLeaderboard()
+{
+    if (GameServiceManager& service = GameServiceManager::Instance(); service.IsLogin())
+        service.ShowLeaderboardUI();
+    else
+        _signIn->Begin(_waiter, SignInWait::Then::ShowLeaderboard);
 }
 
 void UserAccount::OnAuthorization()

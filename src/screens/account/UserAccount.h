@@ -18,6 +18,10 @@ class UserAccount : public BehaviourHelper
     Q_PROPERTY(ImageWaiter* waiter MEMBER _waiter)
     Q_PROPERTY(bool signedIn MEMBER _isSignedIn NOTIFY signedInChanged)
 
+public:
+    /// Opens the leaderboard, after a sign-in if one is needed.
+    void OnClickLeaderboard();
+
 Q_SIGNALS:
     void signedInChanged();
 

@@ -68,11 +68,16 @@ void DailyOfferManager::ReadCycle(const QString& text)
     _dailyConfig = std::move(cycle);
 }
 
+const DailyConfig* DailyOfferManager::GetRewardConfig(int day) const
+{
+    return day >= 0 && day < std::ssize(_dailyConfig) ? &_dailyConfig[day] : nullptr;
+}
+
 int DailyOfferManager::GetActiveDay() const
 {
     // The cycle may have become shorter since the place was stored.
     const int day = AppSettings::DailyOfferRewardIndex();
-    return day >= 0 && day < std::ssize(_dailyConfig) ? day : 0;
+    return GetRewardConfig(day) ? day : 0;
 }
 
 bool DailyOfferManager::IsCanShowReward() const

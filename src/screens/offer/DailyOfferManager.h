@@ -14,10 +14,15 @@ public:
         Goods Gift;
     };
 
+    /// Whether a cycle has been read.
+    static bool IsInit() { return !Instance()._dailyConfig.empty(); }
+
     void Initialize() override;
 
     /// Never empty, and without gaps in its days.
     const std::vector<DailyConfig>& Cycle() const { return _dailyConfig; }
+    /// Null for a place outside the cycle.
+    const DailyConfig* GetRewardConfig(int day) const;
     /// The place of the next gift.
     int GetActiveDay() const;
     bool IsCanShowReward() const;

@@ -15,7 +15,7 @@ void DailyOfferReward::Initialized(int day, DailyOfferRewardType type, Callback<
     _onClick = std::move(onClick);
     _onWait = std::move(onWait);
 
-    const Goods& gift = DailyOfferManager::Instance().Cycle()[day].Gift;
+    const Goods& gift = DailyOfferManager::Instance().GetRewardConfig(day)->Gift;
     _dayLabel->SetText(LocalizationManager->Format("daily_offer_day", day + 1));
     _rewardSprite->SetSource(gift.Picture());
     _rewardCount->SetText(QString::number(gift.Count));

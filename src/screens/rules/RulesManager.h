@@ -32,6 +32,8 @@ public:
 
     /// The open page's number, which is also its piece's GameRulesType. It is 0 until a page was asked for.
     int CurrentPosition() const { return _currentPosition; }
+    /// The same, counted from 0.
+    int GetCurrentPosition() const { return _currentPosition - FirstPage; }
 
     const RulesData& GetCurrentRulesData();
     const RulesData& GetNextRules() { return TurnBy(1); }

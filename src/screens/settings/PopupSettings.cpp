@@ -188,6 +188,11 @@ void PopupSettings::SignInGameService(ImageWaiter* waiter)
     SwitchNamed(CloudRow).UpdateState(AppSettings::IsGameServiceAuth());
 }
 
+void PopupSettings::OnLogin()
+{
+    GameServiceManager::Instance().Login();
+}
+
 void PopupSettings::OnBtnAds()
 {
     const auto onDismissed = [](const QString& error) {

@@ -20,6 +20,10 @@ class PopupSettings : public PopupBase
     /// Shown in development.
     Q_PROPERTY(QQuickItem* testButtons MEMBER _testButtons)
 
+public:
+    /// Signs in without a question or a spinner.
+    void OnLogin();
+
 protected:
     void FillUIElementsInfo() override;
 

@@ -31,6 +31,8 @@ public:
                                       Callback<> closeCallback);
 
     bool HasRewarded() const;
+    /// Rewarded ads are switched on together with the SDK.
+    bool IsRewardEnabled() const { return _isInited; }
 
 private:
     /// The SDK cannot be stopped again, so it is asked for nothing more.

@@ -34,6 +34,8 @@ public:
     /// Reports each tenth session below this one, once for the installation.
     void SessionCountEvent(int stepSession);
     void IDFAAllow();
+    /// The answer is not reported.
+    void IDFAAction(bool /*isGranted*/) {}
 
     // Scenes, menus and popups.
     void OpenScene(const QString& sceneName) override;

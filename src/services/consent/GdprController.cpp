@@ -1,10 +1,17 @@
 #include "services/consent/GdprController.h"
 
-GdprController::GdprController(IGdprPlatformView& view, const QString& key)
-    : _gdprWindowView(view), _platform(std::make_unique<DefaultGdprPlatform>(key))
+GdprController::GdprController(const QString& key) : _platform(std::make_unique<DefaultGdprPlatform>(key)) {}
+
+GdprController::GdprController(IGdprPlatformView& view, const QString& key) : GdprController(key)
 {
-    view.OnGdprWindowAccept.Subscribe(this, &GdprController::OnAcceptGdpr);
+    SubcribeInstatiateWindow(view);
     _idfaHelper.OnIdfaRequested.Subscribe(this, [this] { OnIdfaRequested.Raise(); });
+}
+
+void GdprController::SubcribeInstatiateWindow(IGdprPlatformView& view)
+{
+    _gdprWindowView = &view;
+    view.OnGdprWindowAccept.Subscribe(this, &GdprController::OnAcceptGdpr);
 }
 
 void GdprController::Initialize()
@@ -14,7 +21,7 @@ void GdprController::Initialize()
 
 void GdprController::OnAcceptGdpr()
 {
-    _gdprWindowView.OnGdprWindowAccept.Unsubscribe(this);
+    _gdprWindowView->OnGdprWindowAccept.Unsubscribe(this);
     _platform->OnGdprClickedAccept();
     AfterInitializeCallbacks();
 }

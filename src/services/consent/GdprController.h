@@ -10,9 +10,11 @@ class GdprController : public QObject
 public:
     static constexpr bool IsIdfaNeed = IdfaHelper::IDFANeed;
 
-    /// The view must outlive the controller.
+    explicit GdprController(const QString& key);
     GdprController(IGdprPlatformView& view, const QString& key);
 
+    /// The view must outlive the controller.
+    void SubcribeInstatiateWindow(IGdprPlatformView& view);
     void Initialize();
 
     /// Raised once, with whether an acceptance is stored.
@@ -24,7 +26,7 @@ private:
     void OnAcceptGdpr();
     void AfterInitializeCallbacks();
 
-    IGdprPlatformView& _gdprWindowView;
+    IGdprPlatformView* _gdprWindowView = nullptr;
     std::unique_ptr<BaseGdprPlatform> _platform;
     IdfaHelper _idfaHelper;
 };

@@ -20,6 +20,28 @@ void FormGdprPlatform::RequestToCheckShouldShowGDPR(Callback<bool> result)
     Resolve<IConsentService>().UpdateInfo(/*isUnderAge=*/false, OnSuccess(&FormGdprPlatform::LoadForm));
 }
 
+void FormGdprPlatform::ResetConsent()
+{
+    Resolve<IConsentService>().Reset();
+}
+
+bool FormGdprPlatform::IsPrivacyOptionsRequired()
+{
+    return Resolve<IConsentService>().IsPrivacyOptionsRequired();
+}
+
+void FormGdprPlatform::ShowPrivacyOptionsForm(IConsentService::Done dismissed)
+{
+    if (IsPrivacyOptionsRequired())
+        Resolve<IConsentService>().ShowPrivacyOptionsForm(std::move(dismissed));
+}
+
+void FormGdprPlatform::ShowConsentForm(IConsentService::Done dismissed)
+{
+    if (auto& service = Resolve<IConsentService>(); service.Status() == ConsentStatus::Required)
+        service.ShowForm(std::move(dismissed));
+}
+
 IConsentService::Done FormGdprPlatform::OnSuccess(Step next)
 {
     const auto goOn = [this, next](const QString& error) {

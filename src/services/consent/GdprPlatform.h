@@ -50,6 +50,12 @@ public:
     void RequestToCheckShouldShowGDPR(Callback<bool> result) override;
     void OnGdprClickedAccept() override {}
 
+    static void ResetConsent();
+    static bool IsPrivacyOptionsRequired();
+    // These two show nothing, and call nothing, unless their form is required.
+    static void ShowPrivacyOptionsForm(IConsentService::Done dismissed);
+    static void ShowConsentForm(IConsentService::Done dismissed = {});
+
 private:
     using Step = void (FormGdprPlatform::*)();
 

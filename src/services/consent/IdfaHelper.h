@@ -9,5 +9,8 @@ struct IdfaHelper
     static constexpr bool IDFARequested = true;
     static constexpr bool ATTSuccess = true;
 
+    static bool IDFANeedRequest() { return IDFANeed && !IDFARequested; }
+    void RequestIDFA() {}
+
     Event<> OnIdfaRequested;
 };

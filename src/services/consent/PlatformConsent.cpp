@@ -43,7 +43,7 @@ void PlatformConsent::OnApplicationUnpause()
 
 void PlatformConsent::UpdateConsentInfo()
 {
-    const ConsentStatus status = _service.Status();
+    const ::ConsentStatus status = _service.Status();
     if (_isInfoUpdated && (status == ConsentStatus::NotRequired || status == ConsentStatus::Obtained))
         return;
     _isInfoUpdated = false;

@@ -22,6 +22,9 @@ public:
     void ApplyAnswer();
 
     bool CanRequestAds() const { return _service.CanRequestAds(); }
+    ::ConsentStatus ConsentStatus() const { return _service.Status(); }
+    bool IsLoadedConsent() const { return _isFormLoaded; }
+    bool IsConsentFormAvailable() const { return _service.IsFormAvailable(); }
     bool IsPrivacyOptionsRequired() const { return _service.IsPrivacyOptionsRequired(); }
 
     Event<> OnConsentShow;

@@ -14,6 +14,7 @@ using Scores = std::vector<IGamesService::Score>;
 using Players = std::vector<IGamesService::Player>;
 
 constexpr double UnlockedPercent = 100;
+constexpr auto LeaderboardError = "Error retrieving leaderboard";
 
 IGamesService& Service()
 {
@@ -90,6 +91,13 @@ void GameServiceManager::Login(Callback<bool> handler)
     Service().SignIn({this, [this, handler](IGamesService::SignInStatus status) { OnSignInAnswer(status, handler); }});
 }
 
+void GameServiceManager::ProcessAuthentication(bool success)
+{
+    DebugLogger::Log(success ? "The sign-in has succeeded" : "The sign-in has failed");
+    if (success)
+        OnCompleteAuthorization();
+}
+
 void GameServiceManager::EnableCloud()
 {
     if (!std::exchange(_enableCloud, true))
@@ -151,7 +159,7 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
 {
     const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
         if (!scores) {
-            error("Error retrieving leaderboard");
+            error(LeaderboardError);
             return;
         }
         QStringList ids;
@@ -159,6 +167,37 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
             ids += score.PlayerId;
         Service().LoadPlayers(ids,
                               {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
+    };
+    Service().LoadScores(LeaderBoardId(), {this, onScores});
+}
+
+void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> callback)
+{
+    const auto onScores = [callback](const std::optional<Scores>& scores) {
+        for (const IGamesService::Score& score : scores.value_or(Scores())) {
+            if (score.PlayerId == Service().LocalPlayer().Id)
+                callback(score.Formatted);
+        }
+    };
+    Service().LoadScores(LeaderBoardId(), {this, onScores});
+}
+
+void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&> success,
+                                                      Callback<const QString&> error)
+{
+    if (_usersData) {
+        success(*_usersData);
+        return;
+    }
+    const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
+        if (!scores) {
+            error(LeaderboardError);
+            return;
+        }
+        _usersData.emplace();
+        for (int rank = 0; const auto& [id, score] : *scores)
+            _usersData->emplace(id, UserData{.Rank = QString::number(++rank), .UserId = id, .Score = score});
+        success(*_usersData);
     };
     Service().LoadScores(LeaderBoardId(), {this, onScores});
 }

@@ -6,6 +6,8 @@
 #include "services/games/CloudQueue.h"
 #include "services/games/UserData.h"
 
+#include <map>
+
 /// The player's account with the games service: sign-in, leaderboard, achievements and cloud copies of the save files.
 /// CompleteAutorization is raised after each sign-in.
 class GameServiceManager : public BehaviourHelper,
@@ -14,6 +16,8 @@ class GameServiceManager : public BehaviourHelper,
                            public SingleInstance<GameServiceManager>
 {
 public:
+    using UsersById = std::map<QString, UserData>;
+
     enum class AchievementsType
     {
         FirstWin,
@@ -38,6 +42,8 @@ public:
     /// Signs in. Offline it shows a message and answers false at once.
     void Login(Callback<bool> handler = {});
     bool IsLogin() const override;
+    /// Takes the outcome of a sign-in that was started elsewhere.
+    void ProcessAuthentication(bool success);
 
     /// The service's name for the player, else a word for "player".
     QString GetUserName() const;
@@ -47,6 +53,10 @@ public:
     void PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error) override;
     /// `success` runs once the rows are complete.
     void GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success, Callback<const QString&> error);
+    /// Answers with the player's own score, if the leaderboard has one.
+    void GetLeaderboardEntriesRequest(Callback<const QString&> callback);
+    /// Answers with every rank and score by player id. They are loaded once in a run.
+    void GetLeaderboardEntriesRequest(Callback<const UsersById&> success, Callback<const QString&> error);
 
     // These four do nothing, and call nothing, when signed out.
     void ShowLeaderboardUI();
@@ -68,6 +78,7 @@ private:
 
     QString _userFirstName;
     QUrl _userAvatar;
+    std::optional<UsersById> _usersData;
     CloudQueue _cloud;
     bool _enableCloud = false;
 };

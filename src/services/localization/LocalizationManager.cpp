@@ -42,6 +42,11 @@ QString LocaleOfDevice()
 
 } // namespace
 
+QLocale::Language LocalizationManager::CurrentLanguage()
+{
+    return QLocale(SystemToolsWrapper::GetLocale()).language();
+}
+
 LocalizationManager::LocalizationManager() = default;
 LocalizationManager::~LocalizationManager() = default;
 

@@ -6,6 +6,8 @@
 #include "services/localization/LocalesHelper.h"
 #include "services/localization/Placeholders.h"
 
+#include <QLocale>
+
 struct NewLockitInfo;
 struct OneLanguageLockitInfo;
 
@@ -19,6 +21,8 @@ class LocalizationManager : public QObject,
 public:
     /// A supported code, such as "en-US" or "ru".
     static QString CurrentLocale() { return Instance()._currentLocale; }
+    /// The device's language, whichever the player has chosen.
+    static QLocale::Language CurrentLanguage();
 
     LocalizationManager();
     ~LocalizationManager() override;

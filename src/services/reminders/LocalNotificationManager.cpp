@@ -17,6 +17,9 @@ namespace {
 constexpr double DelayAfterStart = 5;
 constexpr double DelayAfterResume = 2;
 constexpr int FirstApiLevelWithEmoji = 23;
+// The ids for notifications that bring none.
+constexpr int FirstRepeatingId = 10;
+constexpr int FirstOneTimeId = 120;
 
 /// Keycaps, then pictographs, flags and what modifies or joins them.
 constexpr auto EmojiPattern = R"([0-9#*]\x{FE0F}?\x{20E3}|(?:[\x{1F000}-\x{1FAFF}\x{2300}-\x{23FF}\x{2600}-\x{27BF})"
@@ -64,9 +67,14 @@ void InternalCreateNotifications(std::vector<Notification> list)
 {
     std::ranges::sort(list, {}, &Notification::TargetTime);
     const QDateTime now = Resolve<IClock>().Now();
-    for (const Notification& notification : list) {
-        if (notification.TargetTime >= now)
-            InternalCreateNotification(notification);
+    int repeatingId = FirstRepeatingId;
+    int oneTimeId = FirstOneTimeId;
+    for (Notification& notification : list) {
+        if (notification.TargetTime < now)
+            continue;
+        if (notification.Id == 0)
+            notification.Id = notification.RepeatInterval > 0 ? repeatingId++ : oneTimeId++;
+        InternalCreateNotification(notification);
     }
 }
 

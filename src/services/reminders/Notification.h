@@ -26,6 +26,7 @@ struct Notification
     qint64 GetRepeatTimeSpan() const;
     /// The link that a tap opens.
     QString Uri() const;
+    Notification Clone() const { return *this; }
     QString ToString() const;
 
     int Id = 0;

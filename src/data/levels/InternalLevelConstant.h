@@ -1,0 +1,7 @@
+#pragma once
+
+/// The number of levels in a pack, as a record. The running game asks ConstantGame::LevelCount.
+struct InternalLevelConstant
+{
+    int LevelCount = 0;
+};
