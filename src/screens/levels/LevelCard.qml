@@ -6,7 +6,7 @@ CardButton {
     id: card
 
     readonly property int inset: 6
-    readonly property int starSize: width < 140 ? 11 : 15
+    readonly property int starSize: width < 140 ? 9 : 15
 
     LevelItem {
         title: name
