@@ -10,8 +10,8 @@
 
 namespace {
 
-/// The tab bar, which is the same at every start.
-const QRect TabBar(0, RealGame::WindowSize.height() - 40, RealGame::WindowSize.width(), 40);
+/// The icons of the tab bar, which are the same at every start. Text can differ by a shade.
+const QRect TabBar(0, RealGame::WindowSize.height() - 75, RealGame::WindowSize.width(), 40);
 
 /// Makes an installation that has answered the consent form and saved so many levels.
 void Prepare(GameHarness& game, int saves)
@@ -33,7 +33,7 @@ void Prepare(GameHarness& game, int saves)
 /// From starting the real program until its menu is on the screen, and what it then uses while nothing happens.
 void LaunchToMenu(benchmark::State& state)
 {
-    constexpr double IdleSeconds = 3;
+    constexpr double IdleSeconds = 7;
     GameHarness installation;
     Prepare(installation, static_cast<int>(state.range(0)));
     RealGame game(installation.Options.Folders.Data);
@@ -54,8 +54,10 @@ void LaunchToMenu(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         game.Launch();
-        if (!RealGame::Await(showsMenu, 20))
+        if (!RealGame::Await(showsMenu, 20)) {
             state.SkipWithError("the menu did not come");
+            break;
+        }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
 }

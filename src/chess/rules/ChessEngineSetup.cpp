@@ -86,6 +86,7 @@ ChessEngine ChessEngine::FromFEN(std::string fen)
     return game;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the list may be this object's own, which is cleared.
 void ChessEngine::c0_set_start_position(std::string c0_mlist)
 {
     if (c0_start_FEN.empty()) {

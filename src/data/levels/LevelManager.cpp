@@ -105,7 +105,7 @@ void LevelManager::SetNewLevelFromDownList(LevelList& levels, const QString& tod
         if (!newLevelNumbers.contains(level->CurrentLevelNumber))
             newLevelNumbers.append(level->CurrentLevelNumber);
     }
-    std::ranges::rotate(levels, levels.end() - count % std::ssize(levels));
+    std::rotate(levels.begin(), levels.end() - count % std::ssize(levels), levels.end());
 }
 
 const LevelList& LevelManager::ListOf(LevelTargetEnum type) const

@@ -23,10 +23,13 @@ Preferences::Preferences(QString path) : _path(std::move(path))
     }
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): saving throws only when memory has run out.
 Preferences::~Preferences()
 {
-    Save();
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        qWarning("The preferences were not saved: %s", error.what());
+    }
 }
 
 template <class T>
