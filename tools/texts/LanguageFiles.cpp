@@ -97,6 +97,7 @@ std::string AllLanguagesFile(const std::vector<TextFile>& languages)
     std::vector<DictionaryEntry> keys;
     for (std::size_t i = 0; i < languages.front().Entries.size(); ++i) {
         std::vector<DictionaryEntry> texts;
+        texts.reserve(languages.size());
         for (const TextFile& language : languages)
             texts.emplace_back(language.Locale, graph.Text(language.Entries[i].Text));
         keys.emplace_back(languages.front().Entries[i].Key, MakeDictionary(graph, Type::String(), texts));

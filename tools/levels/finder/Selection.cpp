@@ -132,6 +132,7 @@ std::vector<std::vector<Puzzle>> SelectPuzzles(std::span<const std::vector<Puzzl
     }
 
     std::vector<std::vector<Puzzle>> lists;
+    lists.reserve(baskets.size());
     for (Basket& basket : baskets)
         lists.push_back(std::move(basket.Puzzles));
     return lists;

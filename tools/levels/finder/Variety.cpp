@@ -60,6 +60,7 @@ Tally TallyOf(const std::vector<PuzzleLine>& lines)
 void PrintVariety(const std::filesystem::path& contentFolder, std::ostream& out)
 {
     std::vector<Tally> tallies;
+    tallies.reserve(std::size(PuzzleFiles));
     for (const PuzzleFile& file : PuzzleFiles)
         tallies.push_back(TallyOf(ReadPuzzleFile(contentFolder, file)));
 
