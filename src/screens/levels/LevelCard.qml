@@ -6,7 +6,8 @@ CardButton {
     id: card
 
     readonly property int inset: 6
-    readonly property int starSize: width < 140 ? 9 : 15
+    readonly property bool narrow: width < 140
+    readonly property int starSize: narrow ? 9 : 15
 
     LevelItem {
         title: name
@@ -112,11 +113,21 @@ CardButton {
 
         objectName: "New"
         anchors { right: name.right; verticalCenter: detail.verticalCenter }
-        width: word.width + Style.gap
-        height: 15
+        // A narrow card has room only for a dot.
+        width: card.narrow ? height : word.width + Style.gap
+        height: card.narrow ? 10 : 15
         radius: height / 2
         color: Style.accent
 
-        TextLabel { id: word; anchors.centerIn: parent; key: "levels_new"; size: 10; bold: true; color: Style.textOnBright }
+        TextLabel {
+            id: word
+
+            anchors.centerIn: parent
+            visible: !card.narrow
+            key: "levels_new"
+            size: 10
+            bold: true
+            color: Style.textOnBright
+        }
     }
 }
