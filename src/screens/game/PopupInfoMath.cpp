@@ -33,9 +33,15 @@ void PopupInfoMath::InitUIHandlers()
     PopupBase::InitUIHandlers();
     AddCommand(btnShare, {this, &PopupInfoMath::ShareClickCommand});
     AddCommand(btnCopy, {this, &PopupInfoMath::CopyClickCommand});
-    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::MarkBoardItems);
-    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::FillPieceItems);
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::ThemesManagerOnOnChangeThemesBoard);
     ThemesManager->OnChangeThemesPieces.Subscribe(this, &PopupInfoMath::MarkPieceItems);
+}
+
+void PopupInfoMath::ThemesManagerOnOnChangeThemesBoard()
+{
+    MarkBoardItems();
+    // The piece items show their pieces on the chosen board.
+    FillPieceItems();
 }
 
 void PopupInfoMath::FillUIElementsInfo()

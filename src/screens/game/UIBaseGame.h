@@ -36,6 +36,8 @@ class UIBaseGame : public UIBase
 public:
     /// Asks whether to leave the match.
     void Back() override;
+    /// The device's back key: the same as Back.
+    void BackNativeButton() { Back(); }
 
 protected:
     void InitUIHandlers() override;
