@@ -7,7 +7,10 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "platform/engine/Stage.h"
 #include "support/MatchPlayer.h"
+
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -171,27 +174,97 @@ TEST_F(MatchTest, BothSidesPromoteToEachPiece)
     EXPECT_EQ(player.PiecesOnScreen().at("h1"), "bQ") << "closing the popup chooses the queen";
 }
 
-TEST_F(MatchTest, AHintIsPaidForOnceAndItsButtonIsFreedWhenAMoveOvertakesIt)
+TEST_F(MatchTest, AHintIsPaidForOnceWhenItIsShownAndItsButtonIsFreedByTheNextTap)
 {
     Open(BackRank);
     const int energy = UserStorage::Instance().Energy();
     game.Tap("BtnBoost");
     game.Tap("BtnBoost");
-    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
+    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy)) << "nothing is paid before the hint is shown";
 
-    player.Play("e1e2");
-    game.Tap("BtnBoost");
-    EXPECT_THAT(game.Toasts, ElementsAre("Wait for your turn"));
-    player.Reply("g8-h8");
-
-    game.Tap("BtnBoost");
     game.WaitUntil([] { return Match().IsHintActive(); });
     EXPECT_EQ(player.Marked(View::Help), "a1 a8");
-    EXPECT_EQ(UserStorage::Instance().Energy(), energy - 6);
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy - 3);
+    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
     EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
     player.TapSquare("a1");
     EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
 }
+
+/// A way for a hint to end without being shown, or to be refused before it is asked for.
+struct UnshownHint
+{
+    const char* Name;
+    std::function<void(GameHarness&, MatchPlayer&)> Play;
+    QStringList Toasts;
+};
+
+class UnshownHintTest : public MatchTest, public testing::WithParamInterface<UnshownHint>
+{};
+
+TEST_P(UnshownHintTest, CostsNoEnergy)
+{
+    // The engine thinks about the hint for 3 s, so that what the player does next comes first.
+    game.Random.Always = 0.5;
+    Open(BackRank);
+    const int energy = UserStorage::Instance().Energy();
+    GetParam().Play(game, player);
+    game.Wait(5);
+
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy);
+    EXPECT_EQ(game.Toasts, GetParam().Toasts);
+    if (const GameManager* match = GameManager::Instance()) {
+        EXPECT_FALSE(match->IsHintActive());
+        EXPECT_FALSE(match->IsWaitHelp());
+        EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, UnshownHintTest,
+    testing::Values(UnshownHint{"OvertakenByAMove",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    game.Tap("BtnBoost");
+                                    player.Play("e1e2");
+                                },
+                                {}},
+                    UnshownHint{"OvertakenByAnUndo",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    player.Play("e1e2");
+                                    player.Reply("g8-h8");
+                                    game.Tap("BtnBoost");
+                                    game.Tap("BtnReStep");
+                                },
+                                {}},
+                    UnshownHint{"AskedForWhileAnUndoWaits",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    player.Play("e1e2");
+                                    player.Reply("g8-h8");
+                                    game.Tap("BtnReStep");
+                                    game.Wait(0.3);
+                                    EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
+                                    game.Tap("BtnBoost");
+                                },
+                                {}},
+                    UnshownHint{
+                        "AskedForBeforeThePlayersMoveHasLanded",
+                        [](GameHarness& game, MatchPlayer& player) {
+                            player.TapSquare("e1");
+                            game.Wait(0.2);
+                            // A quick finger: Hint is tapped before the next frame, in which the move
+                            // starts to land.
+                            for (const QPoint point : {player.PointOf("e2"), game.CentreOf(game.Get("BtnBoost"))})
+                                QTest::mouseClick(&Stage::Instance().Window(), Qt::LeftButton, {}, point);
+                            game.Step();
+                        },
+                        {"Wait for your turn"}},
+                    UnshownHint{"CutShortByLeaving",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    game.Tap("BtnBoost");
+                                    player.Leave();
+                                },
+                                {}}),
+    [](const testing::TestParamInfo<UnshownHint>& info) { return info.param.Name; });
 
 TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
 {
