@@ -24,6 +24,16 @@ constexpr int White = 1;
 constexpr int Black = -1;
 const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
 
+/// Whether the player sees the item: neither it nor anything around it is hidden or transparent.
+bool IsDrawn(const QQuickItem& item)
+{
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        if (!each->isVisible() || qFuzzyIsNull(each->opacity()))
+            return false;
+    }
+    return true;
+}
+
 /// Matches in the whole application, played with taps.
 class MatchTest : public testing::Test
 {
@@ -411,6 +421,26 @@ TEST_F(MatchTest, ALinkOpensItsLevel)
     player.WaitForMatch();
     EXPECT_EQ(Match().LevelData().FEN, LevelManager::Instance().LevelListAll.at(3).FEN);
     EXPECT_EQ(ConstantGame::GetCountStartGame(), 1);
+}
+
+TEST_F(MatchTest, TheFirstFrameOfALevelIsTheFinishedOne)
+{
+    const std::vector<LevelData>& levels = LevelManager::Instance().LevelListOtherLight;
+    const LevelData level = *std::ranges::find(levels, Black, &LevelData::PieceColor);
+    game.Tap("Level" + QString::number(level.LevelNumber));
+    game.Wait(0.3);
+    game.Tap("BtnPlay");
+    game.WaitUntil([&] {
+        const QQuickItem* board = game.Find("Board");
+        return board && IsDrawn(*board);
+    });
+
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf(level.FEN)) << "the board is set and turned for Black";
+    EXPECT_EQ(game.TextOf("Player/Name"), "Player");
+    EXPECT_EQ(game.TextOf("Engine/Name"), "ChessEngine");
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: 1");
+    EXPECT_EQ(game.TextOf("HintPrice"), "3");
+    EXPECT_EQ(game.TextOf("UIViewButton"), "2D");
 }
 
 } // namespace
