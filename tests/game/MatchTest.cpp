@@ -153,6 +153,31 @@ TEST_F(MatchTest, BothSidesCastleBothWaysInBothViewsAndItCountsAsOneTurn)
     EXPECT_EQ(MoveList(), "1. e1-c1 a1-d1 e8-g8 h8-f8 2. a2-a3");
 }
 
+TEST_F(MatchTest, TheInformationPopupListsEachMoveUnderTheSideThatMadeIt)
+{
+    Open("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b KQkq - 0 1");
+    player.Reply("e8-g8");
+    player.Play("e1c1");
+    player.Reply("a7-a6");
+    player.Play("a2a3");
+    OpenInfo();
+
+    // Line by line, White's cell and then Black's, as they stand in the popup; ".." is an empty cell.
+    std::map<std::pair<qreal, qreal>, QString> cells;
+    for (QQuickItem* cell : game.Get("MoveItem").parentItem()->childItems()) {
+        const auto* move = cell->findChild<QQuickItem*>("Move");
+        cells[{cell->y(), cell->x()}] = cell->objectName() == "MoveGap" ? ".." : move->property("text").toString();
+    }
+    QStringList lines;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell->first.second == 0)
+            lines << cell->second;
+        else
+            lines.last() += ' ' + cell->second;
+    }
+    EXPECT_THAT(lines, ElementsAre(".. e8-g8", ".. h8-f8", "e1-c1 ..", "a1-d1 a7-a6", "a2-a3"));
+}
+
 TEST_F(MatchTest, BothSidesCaptureEnPassant)
 {
     Open("4k3/3p4/8/4P3/1p6/8/P7/4K3 b - - 0 1");
