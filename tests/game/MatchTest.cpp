@@ -234,6 +234,11 @@ struct UnshownHint
     QStringList Toasts;
 };
 
+void PrintTo(const UnshownHint& hint, std::ostream* out)
+{
+    *out << hint.Name;
+}
+
 class UnshownHintTest : public MatchTest, public testing::WithParamInterface<UnshownHint>
 {};
 
@@ -293,6 +298,14 @@ INSTANTIATE_TEST_SUITE_P(
                             game.Step();
                         },
                         {"Wait for your turn"}},
+                    UnshownHint{"NotFoundByTheSearch",
+                                [](GameHarness& game, MatchPlayer& /*player*/) {
+                                    game.Tap("BtnBoost");
+                                    // As the search driver answers when it gave up before it had a move.
+                                    BoardPlayer::View().findChild<QuorinScriptObject*>()->Stop();
+                                    Resolve<GameManager>().EngineAnswer({}, true);
+                                },
+                                {}},
                     UnshownHint{"CutShortByLeaving",
                                 [](GameHarness& game, MatchPlayer& player) {
                                     game.Tap("BtnBoost");
