@@ -58,7 +58,8 @@ public:
     /// Without a camera the board is neither drawn nor tapped. The match goes on.
     void SetActiveCamera(bool isActive);
 
-    /// Asks for a hint. onEngineAnswer follows, with an empty text when the hint was overtaken or is not to be had.
+    /// Asks for a hint, which is only given while IsPlayerToMove. onEngineAnswer follows once, with the move that is
+    /// shown, or with an empty text when none is: the request was refused or overtaken, or the search found nothing.
     void GetHelpMove();
     bool IsWaitHelp() const { return _isWaitHelp; }
     /// Whether Initialization has set a game up.
