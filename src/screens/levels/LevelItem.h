@@ -28,13 +28,17 @@ public:
     void OnClickLevel();
     void OnPressLevel(bool pressed);
 
+    /// Whether the level's card shows it locked: it asks for the lock and has neither been unlocked nor played.
+    static bool IsLocked(const LevelData& level);
+    /// Opens the unlock popup, which starts the level once it is paid for.
+    static void OfferUnlock(const LevelData& level);
+
 protected:
     void Awake() override;
 
 private:
     void ShowBlur();
     void SetText();
-    void OfferUnlock();
     static void TellOfMissingKeys();
     void OnLongClickLevel();
 
