@@ -6,7 +6,33 @@
 #include "data/levels/LevelPack.h"
 #include "framework/settings/AppSettings.h"
 
+#include <QSet>
+
 namespace {
+
+template <typename T>
+std::optional<T> CheckEmbeddedVersion(const QString& fileName)
+{
+    const QString path = AppPath::ShippedDataPath() + fileName;
+    return File::Exists(path) ? Serializer::LoadFromFile<T>(path) : std::nullopt;
+}
+
+/// The first level of the shipped pack that `pack` lacks. The saves go by level number, so a pack that dropped one
+/// would lose the player's progress on it.
+std::optional<QString> FindLostLevel(const LevelList& pack)
+{
+    const std::optional<LevelList> shipped = CheckEmbeddedVersion<LevelList>(AppPath::LevelsFile);
+    if (!shipped)
+        return std::nullopt;
+    QSet<int> numbers;
+    for (const LevelData& level : pack)
+        numbers.insert(level.LevelNumber);
+    for (const LevelData& level : *shipped) {
+        if (!numbers.contains(level.LevelNumber))
+            return QString("it lacks level %1 of the shipped pack").arg(level.LevelNumber);
+    }
+    return std::nullopt;
+}
 
 /// Reads a file that came from outside. Throws unless the game can rely on what it holds.
 template <typename T>
@@ -17,6 +43,10 @@ T ReadChecked(const QByteArray& bytes)
         throw Nrbf::Error("the stream holds nothing");
     if constexpr (requires { LevelPack::FindFault(*content); }) {
         if (const auto fault = LevelPack::FindFault(*content))
+            throw Nrbf::Error(fault->toStdString());
+    }
+    if constexpr (std::same_as<T, LevelList>) {
+        if (const auto fault = FindLostLevel(*content))
             throw Nrbf::Error(fault->toStdString());
     }
     return std::move(*content);
@@ -30,13 +60,6 @@ std::optional<T> CheckDownloadedFile(const QString& fileName)
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-}
-
-template <typename T>
-std::optional<T> CheckEmbeddedVersion(const QString& fileName)
-{
-    const QString path = AppPath::ShippedDataPath() + fileName;
-    return File::Exists(path) ? Serializer::LoadFromFile<T>(path) : std::nullopt;
 }
 
 /// Hands the local copy to `handler`, and answers whether there was one.

@@ -65,6 +65,7 @@ TEST_F(FileManagerTest, PassesOverAnUnsoundPackWhetherItArrivesOrLiesOnDisk)
                                   Serializer::SaveToBytes(MakePack(6)).chopped(1),
                                   Serializer::SaveToBytes(QStringList{"a"}),
                                   Serializer::SaveToBytes(misnumbered),
+                                  Serializer::SaveToBytes(MakePack(4)),
                                   QByteArray::fromStdString(Nrbf::Write({}))};
     const QString downloaded = Path("Other/Levels.bin");
     for (const QByteArray& bytes : unsound) {
