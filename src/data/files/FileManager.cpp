@@ -4,8 +4,10 @@
 #include "data/files/IDataServer.h"
 #include "data/files/Lockit.h"
 #include "data/levels/LevelPack.h"
+#include "framework/constants/DateTimeExtensions.h"
 #include "framework/settings/AppSettings.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace {
@@ -93,6 +95,19 @@ IDataServer::Handler Receiver(QObject* owner, const QString& fileName, Callback<
             }};
 }
 
+/// Earlier versions kept one date for every language file, and set it when they had stored a download. So it is the
+/// date of the language file that was downloaded last.
+void AdoptSharedLockitDate()
+{
+    const std::optional<QDateTime> date = AppSettings::TakeSharedLockitFileDate();
+    if (!date || *date <= DateTimeExtensions::MinValue())
+        return;
+    const QFileInfoList files =
+        QDir(AppPath::SavesOtherPath()).entryInfoList({AppPath::LockitFileOf("*")}, QDir::Files, QDir::Time);
+    if (!files.isEmpty())
+        AppSettings::SetLockitFileDate(files.front().fileName(), *date);
+}
+
 } // namespace
 
 template <typename T>
@@ -118,15 +133,11 @@ template void FileManager::GetLevelsInfo(const QString&, bool, Callback<const QS
 void FileManager::GetOneLanguageLockit(bool force, const QString& locale,
                                        Callback<const OneLanguageLockitInfo&> handler)
 {
+    AdoptSharedLockitDate();
     const QString fileName = AppPath::LockitFileOf(locale);
-    _currentLockitFile = fileName;
     const bool forceNewVersion = !force && !SearchForLocalFile(fileName, handler);
 
-    // The player may have switched to another language by the time that this one arrives.
-    const auto storeDate = [this, fileName](const QDateTime& date) {
-        if (fileName == _currentLockitFile)
-            AppSettings::SetLockitFileDate(date);
-    };
+    const auto storeDate = [fileName](const QDateTime& date) { AppSettings::SetLockitFileDate(fileName, date); };
     if (auto* server = TryResolve<IDataServer>())
         server->GetOneLangLockit(fileName, forceNewVersion, Receiver(this, fileName, handler, storeDate));
 }
