@@ -4,8 +4,8 @@
 #include "data/user/UserStorage.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
-#include "gameplay/match/LinkedLevels.h"
 #include "gameplay/sound/AudioManager.h"
+#include "screens/levels/LinkedLevels.h"
 #include "services/localization/LevelHelper.h"
 #include "startup/Installers.h"
 

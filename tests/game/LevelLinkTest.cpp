@@ -3,6 +3,7 @@
 #include "platform/ports/ILinks.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedLevels.h"
+#include "support/Wallet.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ protected:
 
 TEST_F(LevelLink, OpensItsLevelAtAColdStartAndInARunningGame)
 {
-    Game.Options.Link = "orlendo://open?id=level&number=12";
+    Game.Options.Link = "orlendo://open?id=level&number=11";
     Game.Start();
-    ExpectToOpen(12);
+    ExpectToOpen(11);
 
     Resolve<ILinks>().LinkActivated.Raise("orlendo://open?id=level&number=40");
     Game.Wait(1);
@@ -46,6 +47,49 @@ TEST_F(LevelLink, ThatComesDuringAPauseOpensOnResumeAndKeepsTheScore)
 
     ExpectToOpen(3);
     EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(level)->IsFinished());
+}
+
+TEST_F(LevelLink, ToASolvedLevelPlaysItAgainAndKeepsItsWin)
+{
+    Game.Start();
+    const LevelData level = LevelManager::Instance().LevelListAll.at(10);
+    MarkAsPlayed(level, 1);
+    const LevelsStorage& storage = LevelsStorage::Instance();
+    const int score = storage.Score();
+
+    Resolve<ILinks>().LinkActivated.Raise("orlendo://open?id=level&number=10");
+    Game.Wait(1);
+    ExpectToOpen(10);
+    Player.Leave();
+
+    EXPECT_TRUE(storage.ProgressOf(level)->IsFinished());
+    EXPECT_EQ(storage.Score(), score);
+}
+
+TEST_F(LevelLink, ToALockedLevelAsksForItsKeysAsItsCardDoes)
+{
+    Game.Start();
+    const LevelList& levels = LevelManager::Instance().LevelListAll;
+    const auto locked = std::ranges::find(levels.begin() + 1, levels.end(), true, &LevelData::Lock);
+    ASSERT_NE(locked, levels.end());
+    const auto position = static_cast<int>(locked - levels.begin());
+    const QString link = QString("orlendo://open?id=level&number=%1").arg(position);
+    UserStorage::Instance().ModifyBoostType(UserStorage::UserBoostType::Key, 3);
+    const Wallet before = Wallet::Now();
+
+    Resolve<ILinks>().LinkActivated.Raise(link);
+    Game.Wait(2);
+    EXPECT_TRUE(Game.IsShown("PopupShowLock"));
+    EXPECT_EQ(Stage::Instance().ActiveSceneName(), "Riddles");
+    Game.PressBack();
+    EXPECT_EQ(before.Gained(), Wallet{});
+    EXPECT_FALSE(LevelsStorage::Instance().ProgressOf(*locked)->IsUnloked) << "the link must not unlock it";
+
+    Resolve<ILinks>().LinkActivated.Raise(link);
+    Game.Wait(2);
+    Game.Tap("BtnGetKey");
+    ExpectToOpen(position);
+    EXPECT_EQ(before.Gained(), (Wallet{.Keys = -5}));
 }
 
 TEST_F(LevelLink, ToNoLevelLeavesTheMenuStanding)

@@ -4,9 +4,37 @@
 #include "data/files/IDataServer.h"
 #include "data/files/Lockit.h"
 #include "data/levels/LevelPack.h"
+#include "framework/constants/DateTimeExtensions.h"
 #include "framework/settings/AppSettings.h"
 
+#include <QDir>
+#include <QSet>
+
 namespace {
+
+template <typename T>
+std::optional<T> CheckEmbeddedVersion(const QString& fileName)
+{
+    const QString path = AppPath::ShippedDataPath() + fileName;
+    return File::Exists(path) ? Serializer::LoadFromFile<T>(path) : std::nullopt;
+}
+
+/// The first level of the shipped pack that `pack` lacks. The saves go by level number, so a pack that dropped one
+/// would lose the player's progress on it.
+std::optional<QString> FindLostLevel(const LevelList& pack)
+{
+    const std::optional<LevelList> shipped = CheckEmbeddedVersion<LevelList>(AppPath::LevelsFile);
+    if (!shipped)
+        return std::nullopt;
+    QSet<int> numbers;
+    for (const LevelData& level : pack)
+        numbers.insert(level.LevelNumber);
+    for (const LevelData& level : *shipped) {
+        if (!numbers.contains(level.LevelNumber))
+            return QString("it lacks level %1 of the shipped pack").arg(level.LevelNumber);
+    }
+    return std::nullopt;
+}
 
 /// Reads a file that came from outside. Throws unless the game can rely on what it holds.
 template <typename T>
@@ -17,6 +45,10 @@ T ReadChecked(const QByteArray& bytes)
         throw Nrbf::Error("the stream holds nothing");
     if constexpr (requires { LevelPack::FindFault(*content); }) {
         if (const auto fault = LevelPack::FindFault(*content))
+            throw Nrbf::Error(fault->toStdString());
+    }
+    if constexpr (std::same_as<T, LevelList>) {
+        if (const auto fault = FindLostLevel(*content))
             throw Nrbf::Error(fault->toStdString());
     }
     return std::move(*content);
@@ -30,13 +62,6 @@ std::optional<T> CheckDownloadedFile(const QString& fileName)
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-}
-
-template <typename T>
-std::optional<T> CheckEmbeddedVersion(const QString& fileName)
-{
-    const QString path = AppPath::ShippedDataPath() + fileName;
-    return File::Exists(path) ? Serializer::LoadFromFile<T>(path) : std::nullopt;
 }
 
 /// Hands the local copy to `handler`, and answers whether there was one.
@@ -70,6 +95,19 @@ IDataServer::Handler Receiver(QObject* owner, const QString& fileName, Callback<
             }};
 }
 
+/// Earlier versions kept one date for every language file, and set it when they had stored a download. So it is the
+/// date of the language file that was downloaded last.
+void AdoptSharedLockitDate()
+{
+    const std::optional<QDateTime> date = AppSettings::TakeSharedLockitFileDate();
+    if (!date || *date <= DateTimeExtensions::MinValue())
+        return;
+    const QFileInfoList files =
+        QDir(AppPath::SavesOtherPath()).entryInfoList({AppPath::LockitFileOf("*")}, QDir::Files, QDir::Time);
+    if (!files.isEmpty())
+        AppSettings::SetLockitFileDate(files.front().fileName(), *date);
+}
+
 } // namespace
 
 template <typename T>
@@ -95,15 +133,11 @@ template void FileManager::GetLevelsInfo(const QString&, bool, Callback<const QS
 void FileManager::GetOneLanguageLockit(bool force, const QString& locale,
                                        Callback<const OneLanguageLockitInfo&> handler)
 {
+    AdoptSharedLockitDate();
     const QString fileName = AppPath::LockitFileOf(locale);
-    _currentLockitFile = fileName;
     const bool forceNewVersion = !force && !SearchForLocalFile(fileName, handler);
 
-    // The player may have switched to another language by the time that this one arrives.
-    const auto storeDate = [this, fileName](const QDateTime& date) {
-        if (fileName == _currentLockitFile)
-            AppSettings::SetLockitFileDate(date);
-    };
+    const auto storeDate = [fileName](const QDateTime& date) { AppSettings::SetLockitFileDate(fileName, date); };
     if (auto* server = TryResolve<IDataServer>())
         server->GetOneLangLockit(fileName, forceNewVersion, Receiver(this, fileName, handler, storeDate));
 }

@@ -19,8 +19,4 @@ public:
 
     /// The table of all languages is never downloaded, so with `force` nothing happens.
     void GetLocalization(bool force, const Callback<const NewLockitInfo&>& handler);
-
-private:
-    /// The language file that AppSettings::LockitFileDate is about.
-    QString _currentLockitFile;
 };

@@ -16,6 +16,6 @@ public:
 
     /// Asks for a level pack or daily list newer than `lastTime`; with `force`, for any.
     virtual void GetLevelInfo(const QString& fileName, bool force, Handler handler, const QDateTime& lastTime) = 0;
-    /// Asks for a language table newer than AppSettings::LockitFileDate; with `force`, for any.
+    /// Asks for a language table newer than its AppSettings::LockitFileDate; with `force`, for any.
     virtual void GetOneLangLockit(const QString& fileName, bool force, Handler handler) = 0;
 };

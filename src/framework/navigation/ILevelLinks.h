@@ -21,7 +21,8 @@ public:
 
     virtual bool IsLoaded() const = 0;
     virtual bool Contains(int position) const = 0;
+    /// Lets the level start afresh, on the terms of its card: a solved level keeps its win, a locked one its lock.
     virtual void ResetProgress(int position) = 0;
-    /// Goes to the game scene.
+    /// Goes to the game scene, or offers to unlock a locked level first.
     virtual void Open(int position) = 0;
 };

@@ -79,6 +79,25 @@ bool AppSettings::IsFirstLaunchTodayOffer()
     return true;
 }
 
+QDateTime AppSettings::LockitFileDate(const QString& fileName)
+{
+    return Store::GetDateTime(PreferencesKeys::LockitFileDate + ('_' + fileName));
+}
+
+void AppSettings::SetLockitFileDate(const QString& fileName, const QDateTime& value)
+{
+    Store::SetDateTime(PreferencesKeys::LockitFileDate + ('_' + fileName), value);
+}
+
+std::optional<QDateTime> AppSettings::TakeSharedLockitFileDate()
+{
+    if (!Store::Exists(PreferencesKeys::LockitFileDate))
+        return std::nullopt;
+    const QDateTime date = Store::GetDateTime(PreferencesKeys::LockitFileDate);
+    Preferences::Instance().DeleteKey(PreferencesKeys::LockitFileDate);
+    return date;
+}
+
 Event<>& AppSettings::MusicChanged()
 {
     return State().MusicChanged;

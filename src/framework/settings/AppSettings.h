@@ -4,6 +4,8 @@
 #include "framework/settings/PreferencesWrapper.h"
 #include "platform/engine/Event.h"
 
+#include <optional>
+
 /// The player's settings and the game's small lasting states, each bound to its key in the preferences store.
 /// A setter raises its event whether or not the value changed.
 class AppSettings
@@ -82,11 +84,11 @@ public:
     static void SetDailyOfferRewardIndex(int value) { Store::SetInt(PreferencesKeys::DailyOfferRewardIndex, value); }
 
     // The dates of the downloaded data files
-    static QDateTime LockitFileDate() { return Store::GetDateTime(PreferencesKeys::LockitFileDate); }
-    static void SetLockitFileDate(const QDateTime& value)
-    {
-        Store::SetDateTime(PreferencesKeys::LockitFileDate, value);
-    }
+    /// Of each language file by its name, so that the download of one language hides no update of another.
+    static QDateTime LockitFileDate(const QString& fileName);
+    static void SetLockitFileDate(const QString& fileName, const QDateTime& value);
+    /// The one date that every language file shared in earlier versions, which this forgets. Null when there is none.
+    static std::optional<QDateTime> TakeSharedLockitFileDate();
     static QDateTime LevelFileDate() { return Store::GetDateTime(PreferencesKeys::LevelFileDate); }
     static void SetLevelFileDate(const QDateTime& value) { Store::SetDateTime(PreferencesKeys::LevelFileDate, value); }
     static QDateTime DailyFileDate() { return Store::GetDateTime(PreferencesKeys::DailyFileDate); }

@@ -27,6 +27,7 @@ inline constexpr char IndexCustomGameLength[] = "IndexCustomGameLength";
 inline constexpr char IndexCustomGameMove[] = "IndexCustomGameMove";
 inline constexpr char IndexCustomCountGameMove[] = "IndexCustomCountGameMove";
 inline constexpr char IsNeedSynchronize[] = "IsNeedSynchronize";
+/// Followed by the file name; alone, the date that every language file once shared.
 inline constexpr char LockitFileDate[] = "LockitFileDate";
 inline constexpr char LevelFileDate[] = "LevelFileDate";
 inline constexpr char DailyFileDate[] = "DailyFileDate";

@@ -57,7 +57,7 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
         progress = std::make_shared<LevelProgress>();
 
     _isWin = InitUIBoard();
-    _isLock = level.Lock && !progress->IsUnloked && !_isWin;
+    _isLock = IsLocked(level);
 
     starItem->Init(*progress);
     newLevel->setVisible(isNew && !_isWin);
@@ -73,7 +73,7 @@ void LevelItem::OnClickLevel(int /*index*/)
         return;
     DebugLogger::Log(QString("LevelItem is lock = ") + (_isLock ? "True" : "False"));
     if (_isLock)
-        OfferUnlock();
+        OfferUnlock(_leveldata);
     else
         UIManager->CreateNewUIElement<PopupLoadOut>(UiElementType::PopupLoadOut)->Init(GameConfig(_leveldata, false));
     AnalyticsManager::Instance().SendOpenLevelEvent(newLevel->isVisible());
@@ -137,10 +137,20 @@ void LevelItem::SetText()
     }
 }
 
-void LevelItem::OfferUnlock()
+bool LevelItem::IsLocked(const LevelData& level)
 {
-    // The answers belong to the screen and not to this card, which a rebuild of the list would take away.
-    const auto play = [level = _leveldata](bool isUnlocked) {
+    if (!level.Lock)
+        return false;
+    const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
+    QString fen;
+    return !(progress && progress->IsUnloked) && !Helpers::IsExsistProgress(level.LevelNumber, level, fen);
+}
+
+void LevelItem::OfferUnlock(const LevelData& level)
+{
+    // The answers belong to the screen and not to a card, which a rebuild of the list would take away.
+    ::UIManager& ui = ::UIManager::Instance();
+    const auto play = [level](bool isUnlocked) {
         if (isUnlocked)
             NavigationService::Instance().Navigate(GameNavigationArgs(level));
     };
@@ -149,8 +159,8 @@ void LevelItem::OfferUnlock()
             TellOfMissingKeys();
         play(isPaid);
     };
-    UIManager->CreateNewUIElement<PopupShowLock>(UiElementType::PopupShowLock)
-        ->Init({UIManager, payWithKeys}, {UIManager, play}, PopupShowLock::TypePopup::Match);
+    ui.CreateNewUIElement<PopupShowLock>(UiElementType::PopupShowLock)
+        ->Init({&ui, payWithKeys}, {&ui, play}, PopupShowLock::TypePopup::Match);
 }
 
 void LevelItem::TellOfMissingKeys()

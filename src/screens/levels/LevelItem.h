@@ -28,6 +28,11 @@ public:
     void OnClickLevel(int index);
     void OnPressLevel(int index, bool pressed);
 
+    /// Whether the level's card shows it locked: it asks for the lock and has neither been unlocked nor played.
+    static bool IsLocked(const LevelData& level);
+    /// Opens the unlock popup, which starts the level once it is paid for.
+    static void OfferUnlock(const LevelData& level);
+
 protected:
     void Awake() override;
 
@@ -36,7 +41,6 @@ private:
     /// Shows the saved game's position, or else the level's, and answers whether there is a saved game.
     bool InitUIBoard();
     void SetText();
-    void OfferUnlock();
     static void TellOfMissingKeys();
     void OnLongClickLevel();
 

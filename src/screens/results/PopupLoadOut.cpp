@@ -118,9 +118,8 @@ void PopupLoadOut::NextClickCommand()
     if (std::exchange(_isClicked, true))
         return;
 
+    // A solved level is played again from its start, and keeps its win: a reset would take its score away.
     const LevelData level = _gameConfig->LevelData;
-    if (_isNeedRestart)
-        LevelsStorage::Instance().ResetLevelProgress(level);
     NavigationService->Navigate(GameNavigationArgs(_gameConfig.emplace(level, level.IsCustom), false));
 }
 

@@ -153,8 +153,11 @@ void PopupSettings::OnHelp()
     const LevelData level = match->LevelData();
     const bool isKept = level.LevelType == LevelTargetEnum::Free || level.LevelType == LevelTargetEnum::Custom;
     const auto leave = [this, level, isKept] {
-        if (!isKept && !level.IsCustom)
-            LevelsStorage::Instance().ResetLevelProgress(level);
+        // A solved puzzle that is being played again keeps its win.
+        LevelsStorage& storage = LevelsStorage::Instance();
+        if (const LevelProgressPtr progress = storage.ProgressOf(level);
+            !isKept && !level.IsCustom && progress && !progress->IsFinished())
+            storage.ResetLevelProgress(level);
         OpenRules();
     };
     Ask(isKept ? "back_game_popup_desc_2" : "back_game_popup_desc_1", "back_game_popup_title",

@@ -3,9 +3,7 @@
 #include "data/files/FileManager.h"
 #include "data/files/Lockit.h"
 #include "framework/base/DebugLogger.h"
-#include "framework/constants/DateTimeExtensions.h"
 #include "framework/device/SystemToolsWrapper.h"
-#include "framework/settings/AppSettings.h"
 #include "framework/settings/PreferencesWrapper.h"
 #include "platform/engine/FrameLoop.h"
 #include "services/config/RemoteConfig.h"
@@ -112,14 +110,8 @@ void LocalizationManager::InitializeInternal()
 void LocalizationManager::ChooseLocale()
 {
     const bool isChosen = PreferencesWrapper::Exists(ChosenLocaleKey);
-    const QString previous = std::exchange(
-        _currentLocale,
-        LocalesHelper::GetLockitLocale(isChosen ? PreferencesWrapper::GetString(ChosenLocaleKey) : LocaleOfDevice()));
-    if (previous.isEmpty() || previous == _currentLocale)
-        return;
-
-    // The stored date is that of the previous language's file, and would hide a newer copy of this one's.
-    AppSettings::SetLockitFileDate(DateTimeExtensions::MinValue());
+    _currentLocale =
+        LocalesHelper::GetLockitLocale(isChosen ? PreferencesWrapper::GetString(ChosenLocaleKey) : LocaleOfDevice());
 }
 
 void LocalizationManager::LoadAllLanguages()

@@ -45,7 +45,7 @@ void ServerConnector::GetOneLangLockit(const QString& fileName, bool force, Hand
 {
     const QString targetFile = LockitFolder + fileName;
     DebugLogger::Log("GetOneLangLockit: " + targetFile);
-    RequestForBinaryResponse(targetFile, force ? QDateTime() : AppSettings::LockitFileDate(), handler);
+    RequestForBinaryResponse(targetFile, force ? QDateTime() : AppSettings::LockitFileDate(fileName), handler);
 }
 
 void ServerConnector::RequestForBinaryResponse(const QString& targetFile, const QDateTime& since,

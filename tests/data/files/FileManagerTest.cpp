@@ -65,6 +65,7 @@ TEST_F(FileManagerTest, PassesOverAnUnsoundPackWhetherItArrivesOrLiesOnDisk)
                                   Serializer::SaveToBytes(MakePack(6)).chopped(1),
                                   Serializer::SaveToBytes(QStringList{"a"}),
                                   Serializer::SaveToBytes(misnumbered),
+                                  Serializer::SaveToBytes(MakePack(4)),
                                   QByteArray::fromStdString(Nrbf::Write({}))};
     const QString downloaded = Path("Other/Levels.bin");
     for (const QByteArray& bytes : unsound) {
@@ -94,7 +95,7 @@ TEST_F(FileManagerTest, UsesADownloadThatCannotBeSavedButDoesNotStoreItsDate)
     EXPECT_LT(AppSettings::LevelFileDate(), ServerDate);
 }
 
-TEST_F(FileManagerTest, StoresOnlyTheDateOfTheLanguageAskedForLast)
+TEST_F(FileManagerTest, KeepsTheDateOfEachLanguageFileApart)
 {
     Ship("localization_pt_BR.bin", OneLanguageLockitInfo{"pt-BR", {{"Queen", "Dama"}}});
     Launch();
@@ -109,13 +110,43 @@ TEST_F(FileManagerTest, StoresOnlyTheDateOfTheLanguageAskedForLast)
     EXPECT_TRUE(Server.Requests["localization_ru.bin"].Force);
 
     Deliver("localization_pt_BR.bin", OneLanguageLockitInfo{"pt-BR", {{"Queen", "Rainha"}}});
-    EXPECT_LT(AppSettings::LockitFileDate(), ServerDate);
+    EXPECT_EQ(AppSettings::LockitFileDate("localization_pt_BR.bin"), ServerDate);
+    EXPECT_LT(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate);
 
     const QByteArray russian = QByteArray::fromStdString(NrbfSample("localization_ru.bin"));
-    Server.Requests["localization_ru.bin"].Answer(russian, ServerDate);
+    Server.Requests["localization_ru.bin"].Answer(russian, ServerDate.addDays(1));
     EXPECT_EQ(queens.last(), "Ферзь");
-    EXPECT_EQ(AppSettings::LockitFileDate(), ServerDate);
+    EXPECT_EQ(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate.addDays(1));
+    EXPECT_EQ(AppSettings::LockitFileDate("localization_pt_BR.bin"), ServerDate);
     EXPECT_EQ(File::ReadAllBytes(Path("Other/localization_ru.bin")), russian);
+}
+
+TEST_F(FileManagerTest, GivesTheDateThatAllLanguagesSharedToTheFileDownloadedLast)
+{
+    Launch();
+    const auto download = [&](const QString& fileName, int daysAgo) {
+        Serializer::SaveToFile(Path("Other/" + fileName), OneLanguageLockitInfo{});
+        QFile file(Path("Other/" + fileName));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo), QFileDevice::FileModificationTime);
+    };
+    download("localization_it.bin", 2);
+    download("localization_ru.bin", 1);
+    download("localization_de_DE.bin", 3);
+    PreferencesWrapper::SetDateTime("LockitFileDate", ServerDate);
+
+    FileManager::Instance().GetOneLanguageLockit(false, "it", {});
+    FileManager::Instance().GetOneLanguageLockit(false, "ru", {});
+    EXPECT_EQ(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate);
+    EXPECT_LT(AppSettings::LockitFileDate("localization_it.bin"), ServerDate);
+    EXPECT_LT(AppSettings::LockitFileDate("localization_de_DE.bin"), ServerDate);
+    EXPECT_FALSE(PreferencesWrapper::Exists("LockitFileDate"));
+
+    Launch();
+    download("localization_it.bin", 0);
+    FileManager::Instance().GetOneLanguageLockit(false, "it", {});
+    EXPECT_EQ(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate) << "it is read once";
+    EXPECT_LT(AppSettings::LockitFileDate("localization_it.bin"), ServerDate);
 }
 
 TEST_F(FileManagerTest, FindsTheTableOfAllLanguagesOnlyLocally)

@@ -94,7 +94,10 @@ TEST_F(LevelManagerTest, ProgressFollowsAPackThatArrivesLater)
     EXPECT_EQ(running->LevelData->FEN, WhiteMateFen);
     EXPECT_EQ(Store().Score(), 30);
 
+    // One that drops levels of the shipped pack would take their progress with them.
     Server.Requests[AppPath::LevelsFile].Answer(Serializer::SaveToBytes(MakePack(1)), Clock.UtcNow());
     Store().UpdateLevelProgress(MakeLevel(1), running, "{}");
-    EXPECT_EQ(Store().LevelsProgress.size(), 1u);
+    EXPECT_EQ(Store().LevelsProgress.size(), 8u);
+    EXPECT_EQ(Store().LevelsProgress[1], running);
+    EXPECT_EQ(completions, 2);
 }

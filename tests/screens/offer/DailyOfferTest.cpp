@@ -45,28 +45,28 @@ protected:
 
 } // namespace
 
-TEST_F(DailyOfferTest, TheCycleGoesRoundInFiveDaysAcrossAMonthsEnd)
+TEST_F(DailyOfferTest, TheCycleOfEnergyGoesRoundInFiveDaysAcrossAMonthsEnd)
 {
-    const std::tuple<const char*, const char*, int, int> days[] = {{"ALLL", "CLLL", 6, 50},
-                                                                   {"CALL", "CCLL", 6, 60},
-                                                                   {"CCAL", "CCCL", 11, 60},
-                                                                   {"CCCA", "LLLL", 11, 85},
-                                                                   {"ALLL", "CLLL", 14, 85}};
+    // The gifts of the shipped game: 1, 2, 3 and 5 energy, on top of the 15 that a new player has.
+    const std::tuple<const char*, const char*, int> days[] = {
+        {"ALLL", "CLLL", 16}, {"CALL", "CCLL", 18}, {"CCAL", "CCCL", 21}, {"CCCA", "LLLL", 26}, {"ALLL", "CLLL", 27}};
     game.Clock.Set({QDate(2024, 2, 27), QTime(12, 0)});
     game.Start();
+    const std::pair<int, int> untouched = KeysAndCoins();
 
-    for (const auto& [before, after, keys, coins] : days) {
+    for (const auto& [before, after, energy] : days) {
         game.Tap("BtnDailyOffer");
         EXPECT_EQ(Gifts(), before);
         TapActiveGift();
         game.Wait(9);
-        EXPECT_EQ(KeysAndCoins(), std::pair(keys, coins));
+        EXPECT_EQ(UserStorage::Instance().Energy(), energy);
 
         game.Tap("BtnDailyOffer");
         EXPECT_EQ(Gifts(), after);
         game.PressBack();
         game.Clock.AdvanceDays(1);
     }
+    EXPECT_EQ(KeysAndCoins(), untouched);
 }
 
 TEST_F(DailyOfferTest, ASkippedAdPaysNothingAndAWatchedOneSurvivesQuitting)
@@ -76,13 +76,13 @@ TEST_F(DailyOfferTest, ASkippedAdPaysNothingAndAWatchedOneSurvivesQuitting)
     TapActiveGift();
     game.Tap("AdCard/BtnClose");
     game.Wait(4);
-    EXPECT_EQ(KeysAndCoins().first, 3);
+    EXPECT_EQ(UserStorage::Instance().Energy(), 15);
 
     game.Tap("BtnDailyOffer");
     TapActiveGift();
     game.Wait(5.5);
     game.Restart();
-    EXPECT_EQ(KeysAndCoins().first, 6);
+    EXPECT_EQ(UserStorage::Instance().Energy(), 16);
 
     game.Clock.Set({game.Clock.Today(), QTime(20, 44, 39, 500)});
     game.Step();

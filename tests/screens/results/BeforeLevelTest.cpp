@@ -49,12 +49,14 @@ TEST_F(BeforeLevel, ANewLevelShowsItsRewardWithoutPayingIt)
     EXPECT_EQ(before.Gained(), Wallet{});
 }
 
-TEST_F(BeforeLevel, AStartedLevelGoesOnWithoutARewardAndASolvedOneIsReset)
+TEST_F(BeforeLevel, AStartedLevelGoesOnWithoutARewardAndASolvedOneStartsAfreshKeepingItsWin)
 {
     const LevelList& light = LevelManager::Instance().LevelListOtherLight;
+    const LevelData solved = light[1];
     MarkAsPlayed(light[0], 0);
-    MarkAsPlayed(light[1], 1);
+    MarkAsPlayed(solved, 1);
     AppSettings::SetSessionId(4);
+    const int score = LevelsStorage::Instance().Score();
 
     OpenCard(light[0]);
     EXPECT_TRUE(Says("NoReward", "_no_reward_2_title"));
@@ -62,13 +64,25 @@ TEST_F(BeforeLevel, AStartedLevelGoesOnWithoutARewardAndASolvedOneIsReset)
     EXPECT_FALSE(Game.IsShown("Advice"));
     Game.PressBack();
 
-    OpenCard(light[1]);
+    OpenCard(solved);
     EXPECT_TRUE(Says("NoReward", "_no_reward_title"));
     EXPECT_FALSE(Game.IsShown("BtnPlay"));
     Game.Tap("BtnRestart");
     Player.WaitForMatch();
-    EXPECT_FALSE(LevelsStorage::Instance().ProgressOf(light[1])->IsFinished());
-    EXPECT_EQ(Player.PiecesOnScreen(), Player.PiecesOf(light[1].FEN));
+    EXPECT_EQ(Player.PiecesOnScreen(), Player.PiecesOf(solved.FEN));
+    EXPECT_EQ(LevelsStorage::Instance().Score(), score);
+
+    // Leaving before a move is made must not take the win away.
+    Game.PressBack();
+    Game.Tap("BtnCancel");
+    Game.WaitForScene("Riddles");
+    Game.Restart();
+    const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(solved);
+    EXPECT_TRUE(progress->IsFinished());
+    EXPECT_EQ(progress->Stars, 1);
+    EXPECT_EQ(LevelsStorage::Instance().Score(), score);
+    Game.Wait(0.3);
+    EXPECT_TRUE(Game.IsShown("Level" + QString::number(solved.LevelNumber) + "/Solved"));
 }
 
 TEST_F(BeforeLevel, ACustomLevelIsJudgedByItsOwnProgress)

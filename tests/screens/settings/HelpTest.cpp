@@ -2,6 +2,7 @@
 #include "data/progress/LevelsStorage.h"
 #include "platform/engine/Stage.h"
 #include "support/MatchPlayer.h"
+#include "support/PlayedLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,15 @@ TEST_F(Help, ResetsAPuzzleOfThePackAndNoOtherGame)
     EXPECT_EQ(ResetsOnLeaving(daily), 0);
     EXPECT_EQ(ResetsOnLeaving(LevelManager::Instance().LevelListFree.front()), 0);
     EXPECT_EQ(ResetsOnLeaving(MatchPlayer::CustomLevel(hard.FEN)), 0);
+}
+
+TEST_F(Help, KeepsTheWinOfAPuzzleThatIsPlayedAgain)
+{
+    const LevelData solved = LevelManager::Instance().LevelListOtherLight.front();
+    MarkAsPlayed(solved, 1);
+
+    EXPECT_EQ(ResetsOnLeaving(solved), 0);
+    EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(solved)->IsFinished());
 }
 
 } // namespace

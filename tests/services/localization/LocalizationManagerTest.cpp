@@ -130,6 +130,20 @@ TEST_F(LocalizationManagerTest, ANewerTableReplacesTheShippedOneAndHidesNoOtherL
     Game.WaitInRealTime([] { return Texts().GetString("ok") == "Bene"; });
 }
 
+TEST_F(LocalizationManagerTest, ANewDeviceLanguageHasItsNewerFileFetchedAtTheNextRun)
+{
+    Serve("localization_ru.bin", "Хорошо", "Wed, 01 May 2024 10:00:00 GMT");
+    Serve("localization_uk_UA.bin", "Добре", "Mon, 01 Jan 2024 10:00:00 GMT");
+    Game.Device.LocaleName = "ru_RU";
+    Start();
+    Game.WaitInRealTime([] { return Texts().GetString("ok") == "Хорошо"; });
+
+    Game.Device.LocaleName = "uk_UA";
+    Start();
+    Game.WaitInRealTime([] { return Texts().GetString("ok") == "Добре"; });
+    EXPECT_EQ(Server.Requests.count("GET /data/lockit/Lockit/localization_uk_UA.bin"), 1);
+}
+
 TEST_F(LocalizationManagerTest, ADownloadThatComesAfterASwitchIsNotShown)
 {
     Serve("localization_it.bin", "Bene", "Mon, 01 Jan 2024 10:00:00 GMT");
