@@ -121,7 +121,8 @@ void GameManager::CaptureWith(const Movement& movement)
 void GameManager::BrokenPiece(BoardNode* captured)
 {
     auto* piece = GetComponent<BasePiece>(captured);
-    const auto [type, colour] = piece->Configuration;
+    const GameTypeEnum type = piece->GetTypePiece();
+    const GameTypeColor colour = piece->GetPieceColor();
     // While its effect plays it must not be taken for the piece that now has the square.
     captured->setObjectName(BoardNames::CapturedPiece);
     captured->SetMaterial({});
