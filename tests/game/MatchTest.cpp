@@ -2,9 +2,11 @@
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "framework/constants/ConstantGame.h"
+#include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
+#include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "support/MatchPlayer.h"
@@ -66,6 +68,13 @@ protected:
     MatchPlayer player{game};
     std::vector<bool> results;
 };
+
+TEST_F(MatchTest, ARequestForTheGameWithoutALevelPlaysTheFirstOfTheCatalogue)
+{
+    NavigationService::Instance().Navigate(GameNavigationArgs());
+    player.WaitForMatch();
+    EXPECT_EQ(Match().LevelData().FEN, LevelManager::Instance().LevelListAll.at(0).FEN);
+}
 
 TEST_F(MatchTest, APuzzleIsWonAndScored)
 {
