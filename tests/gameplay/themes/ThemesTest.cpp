@@ -119,6 +119,8 @@ TEST_F(ThemesTest, ASinglePieceFollowsTheChosenTheme)
 
     Themes().SetThemesPieceId(FreeTheme);
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/b-knight.svg"));
+    GetComponent<LoadGamePiece>(picture)->SetType(static_cast<int>(GameTypeEnum::WhiteKing));
+    EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/w-king.svg"));
 }
 
 TEST_F(ThemesTest, ListItemsShowTheirThemeAndAnswerATapWithItsId)
