@@ -9,6 +9,7 @@
 #include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "screens/calendar/DailyPuzzle.h"
 #include "support/MatchPlayer.h"
 
 #include <gmock/gmock.h>
@@ -202,10 +203,20 @@ TEST_F(MatchTest, AHintIsPaidForOnceAndItsButtonIsFreedWhenAMoveOvertakesIt)
     EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
 }
 
+TEST_F(MatchTest, OnlyADailyPuzzleSaysThatItsMovesAreUnlimited)
+{
+    Open(DailyPuzzle::LevelOf(QDate(2024, 5, 12)));
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: Unlimited");
+    Open(BackRank);
+    EXPECT_EQ(game.TextOf("Player/Limit"), "");
+}
+
 TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
 {
     Open("6k1/5pp1/7p/8/8/8/8/R3K3 w - - 0 1");
-    EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
+    // The player's ring lights with the undo button, so the engine's is lit until there is a move to take back.
+    EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
+    EXPECT_FALSE(game.Get("Player").property("toMove").toBool());
     EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
     player.Play("a1a8");
     game.Step();
@@ -213,6 +224,7 @@ TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
     EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
     EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
     player.WaitForTurn();
+    EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
 
     game.Tap("BtnReStep");
     game.Wait(0.8);
