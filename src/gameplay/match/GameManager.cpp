@@ -71,7 +71,6 @@ void GameManager::PreInitialization()
     _board->SetColliderEnabled(_side != 0);
     _board->Pressed.Subscribe(this, &GameManager::DragDetect);
     SetCameraType(AppSettings::Is3D());
-    SetLamps();
 
     _quorin = GetComponent<QuorinScriptObject>(FindByName(_board, "Script1"));
     _quorin->Answered.Subscribe(this, &GameManager::EngineAnswer);
@@ -154,6 +153,8 @@ void GameManager::ActivateCamera()
         return;
     _board->SetPerspective(_is3DType);
     _board->setVisible(_isActiveCamera);
+    // The lights come with the perspective.
+    SetLamps();
 }
 
 QString GameManager::CurrentFEN() const
