@@ -9,8 +9,11 @@
 #include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "platform/engine/Stage.h"
 #include "screens/calendar/DailyPuzzle.h"
 #include "support/MatchPlayer.h"
+
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +26,16 @@ using View = BasePlane::TypeViewPlane;
 constexpr int White = 1;
 constexpr int Black = -1;
 const QString BackRank = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
+
+/// Whether the player sees the item: neither it nor anything around it is hidden or transparent.
+bool IsDrawn(const QQuickItem& item)
+{
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        if (!each->isVisible() || qFuzzyIsNull(each->opacity()))
+            return false;
+    }
+    return true;
+}
 
 /// Matches in the whole application, played with taps.
 class MatchTest : public testing::Test
@@ -150,6 +163,31 @@ TEST_F(MatchTest, BothSidesCastleBothWaysInBothViewsAndItCountsAsOneTurn)
     EXPECT_EQ(MoveList(), "1. e1-c1 a1-d1 e8-g8 h8-f8 2. a2-a3");
 }
 
+TEST_F(MatchTest, TheInformationPopupListsEachMoveUnderTheSideThatMadeIt)
+{
+    Open("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b KQkq - 0 1");
+    player.Reply("e8-g8");
+    player.Play("e1c1");
+    player.Reply("a7-a6");
+    player.Play("a2a3");
+    OpenInfo();
+
+    // Line by line, White's cell and then Black's, as they stand in the popup; ".." is an empty cell.
+    std::map<std::pair<qreal, qreal>, QString> cells;
+    for (QQuickItem* cell : game.Get("MoveItem").parentItem()->childItems()) {
+        const auto* move = cell->findChild<QQuickItem*>("Move");
+        cells[{cell->y(), cell->x()}] = cell->objectName() == "MoveGap" ? ".." : move->property("text").toString();
+    }
+    QStringList lines;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell->first.second == 0)
+            lines << cell->second;
+        else
+            lines.last() += ' ' + cell->second;
+    }
+    EXPECT_THAT(lines, ElementsAre(".. e8-g8", ".. h8-f8", "e1-c1 ..", "a1-d1 a7-a6", "a2-a3"));
+}
+
 TEST_F(MatchTest, BothSidesCaptureEnPassant)
 {
     Open("4k3/3p4/8/4P3/1p6/8/P7/4K3 b - - 0 1");
@@ -181,23 +219,18 @@ TEST_F(MatchTest, BothSidesPromoteToEachPiece)
     EXPECT_EQ(player.PiecesOnScreen().at("h1"), "bQ") << "closing the popup chooses the queen";
 }
 
-TEST_F(MatchTest, AHintIsPaidForOnceAndItsButtonIsFreedWhenAMoveOvertakesIt)
+TEST_F(MatchTest, AHintIsPaidForOnceWhenItIsShownAndItsButtonIsFreedByTheNextTap)
 {
     Open(BackRank);
     const int energy = UserStorage::Instance().Energy();
     game.Tap("BtnBoost");
     game.Tap("BtnBoost");
-    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
+    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy)) << "nothing is paid before the hint is shown";
 
-    player.Play("e1e2");
-    game.Tap("BtnBoost");
-    EXPECT_THAT(game.Toasts, ElementsAre("Wait for your turn"));
-    player.Reply("g8-h8");
-
-    game.Tap("BtnBoost");
     game.WaitUntil([] { return Match().IsHintActive(); });
     EXPECT_EQ(player.Marked(View::Help), "a1 a8");
-    EXPECT_EQ(UserStorage::Instance().Energy(), energy - 6);
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy - 3);
+    EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
     EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
     player.TapSquare("a1");
     EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
@@ -210,6 +243,94 @@ TEST_F(MatchTest, OnlyADailyPuzzleSaysThatItsMovesAreUnlimited)
     Open(BackRank);
     EXPECT_EQ(game.TextOf("Player/Limit"), "");
 }
+
+/// A way for a hint to end without being shown, or to be refused before it is asked for.
+struct UnshownHint
+{
+    const char* Name;
+    std::function<void(GameHarness&, MatchPlayer&)> Play;
+    QStringList Toasts;
+};
+
+void PrintTo(const UnshownHint& hint, std::ostream* out)
+{
+    *out << hint.Name;
+}
+
+class UnshownHintTest : public MatchTest, public testing::WithParamInterface<UnshownHint>
+{};
+
+TEST_P(UnshownHintTest, CostsNoEnergy)
+{
+    // The engine thinks about the hint for 3 s, so that what the player does next comes first.
+    game.Random.Always = 0.5;
+    Open(BackRank);
+    const int energy = UserStorage::Instance().Energy();
+    GetParam().Play(game, player);
+    game.Wait(5);
+
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy);
+    EXPECT_EQ(game.Toasts, GetParam().Toasts);
+    if (const GameManager* match = GameManager::Instance()) {
+        EXPECT_FALSE(match->IsHintActive());
+        EXPECT_FALSE(match->IsWaitHelp());
+        EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, UnshownHintTest,
+    testing::Values(UnshownHint{"OvertakenByAMove",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    game.Tap("BtnBoost");
+                                    player.Play("e1e2");
+                                },
+                                {}},
+                    UnshownHint{"OvertakenByAnUndo",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    player.Play("e1e2");
+                                    player.Reply("g8-h8");
+                                    game.Tap("BtnBoost");
+                                    game.Tap("BtnReStep");
+                                },
+                                {}},
+                    UnshownHint{"AskedForWhileAnUndoWaits",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    player.Play("e1e2");
+                                    player.Reply("g8-h8");
+                                    game.Tap("BtnReStep");
+                                    game.Wait(0.3);
+                                    EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
+                                    game.Tap("BtnBoost");
+                                },
+                                {}},
+                    UnshownHint{
+                        "AskedForBeforeThePlayersMoveHasLanded",
+                        [](GameHarness& game, MatchPlayer& player) {
+                            player.TapSquare("e1");
+                            game.Wait(0.2);
+                            // A quick finger: Hint is tapped before the next frame, in which the move
+                            // starts to land.
+                            for (const QPoint point : {player.PointOf("e2"), game.CentreOf(game.Get("BtnBoost"))})
+                                QTest::mouseClick(&Stage::Instance().Window(), Qt::LeftButton, {}, point);
+                            game.Step();
+                        },
+                        {"Wait for your turn"}},
+                    UnshownHint{"NotFoundByTheSearch",
+                                [](GameHarness& game, MatchPlayer& /*player*/) {
+                                    game.Tap("BtnBoost");
+                                    // As the search driver answers when it gave up before it had a move.
+                                    BoardPlayer::View().findChild<QuorinScriptObject*>()->Stop();
+                                    Resolve<GameManager>().EngineAnswer({}, true);
+                                },
+                                {}},
+                    UnshownHint{"CutShortByLeaving",
+                                [](GameHarness& game, MatchPlayer& player) {
+                                    game.Tap("BtnBoost");
+                                    player.Leave();
+                                },
+                                {}}),
+    [](const testing::TestParamInfo<UnshownHint>& info) { return info.param.Name; });
 
 TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
 {
@@ -359,6 +480,26 @@ TEST_F(MatchTest, ALinkOpensItsLevel)
     player.WaitForMatch();
     EXPECT_EQ(Match().LevelData().FEN, LevelManager::Instance().LevelListAll.at(3).FEN);
     EXPECT_EQ(ConstantGame::GetCountStartGame(), 1);
+}
+
+TEST_F(MatchTest, TheFirstFrameOfALevelIsTheFinishedOne)
+{
+    const std::vector<LevelData>& levels = LevelManager::Instance().LevelListOtherLight;
+    const LevelData level = *std::ranges::find(levels, Black, &LevelData::PieceColor);
+    game.Tap("Level" + QString::number(level.LevelNumber));
+    game.Wait(0.3);
+    game.Tap("BtnPlay");
+    game.WaitUntil([&] {
+        const QQuickItem* board = game.Find("Board");
+        return board && IsDrawn(*board);
+    });
+
+    EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf(level.FEN)) << "the board is set and turned for Black";
+    EXPECT_EQ(game.TextOf("Player/Name"), "Player");
+    EXPECT_EQ(game.TextOf("Engine/Name"), "ChessEngine");
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: 1");
+    EXPECT_EQ(game.TextOf("HintPrice"), "3");
+    EXPECT_EQ(game.TextOf("UIViewButton"), "2D");
 }
 
 } // namespace

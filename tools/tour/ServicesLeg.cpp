@@ -8,8 +8,18 @@ namespace {
 void AddRivals(const Configuration& settings)
 {
     const PlayerRecords records(settings.SavedGamesFolder + "/players");
-    for (const auto& [name, score] :
-         {std::pair{"Mirela", 12480}, {"Grandfather Konstantin", 7350}, {"Jun", 910}, {"Tom", 60}})
+    // More than the eight rows that the list shows at once, so that it scrolls and shows its arrow.
+    for (const auto& [name, score] : {std::pair{"Mirela", 12480},
+                                      {"Grandfather Konstantin", 7350},
+                                      {"Aiko", 5210},
+                                      {"Sven", 3980},
+                                      {"Priya", 3120},
+                                      {"Mateus", 1870},
+                                      {"Olu", 1320},
+                                      {"Rahel", 1050},
+                                      {"Jun", 910},
+                                      {"Dmitri", 420},
+                                      {"Tom", 60}})
         records.Save({name, {{settings.LeaderboardId, score}}});
 }
 

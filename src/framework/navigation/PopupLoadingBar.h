@@ -14,7 +14,9 @@ public:
     void SetProgressVisible(bool visible) { _progressBar->setVisible(visible); }
     void SetProgress(int value) { _progressBar->SetText(QString::number(value) + '%'); }
 
-    /// It was never the player who opened it, so it goes without a sound or a report.
+    /// It was never the player who opened it, so it goes without a sound or a report. A close of the same name and
+    /// signature cannot stand beside the framework's in C++, so this one takes its place; the popup has no close
+    /// button, so only the back key would have reached the framework's, and a load ignores the back key.
     void Close() override { CloseWithoutEventRaising(); }
     void CloseDelay(double seconds)
     {

@@ -61,7 +61,8 @@ public:
     /// Shows the board through the camera of the chosen view, or through none.
     void ActivateCamera();
 
-    /// Asks for a hint. onEngineAnswer follows, with an empty text when the hint was overtaken or is not to be had.
+    /// Asks for a hint, which is only given while IsPlayerToMove. onEngineAnswer follows once, with the move that is
+    /// shown, or with an empty text when none is: the request was refused or overtaken, or the search found nothing.
     void GetHelpMove();
     bool IsWaitHelp() const { return _isWaitHelp; }
     /// Whether Initialization has set a game up.

@@ -136,7 +136,7 @@ void GameManager::EngineFailed()
 
 void GameManager::GetHelpMove()
 {
-    if (_gameover || _takeBackFlag || chessEngine.c0_sidemoves != _side) {
+    if (!IsPlayerToMove()) {
         onEngineAnswer.Raise({}, true);
         return;
     }
@@ -153,9 +153,10 @@ void GameManager::ShowHint(const QString& answer)
     SetViewThinking(false);
     HideSelectionMarker();
     ClearViewHint();
-    if (const auto move = ParseAnswer(answer))
+    const auto move = ParseAnswer(answer);
+    if (move)
         SetViewHelp(*move);
-    onEngineAnswer.Raise(answer, true);
+    onEngineAnswer.Raise(move ? answer : QString(), true);
 }
 
 void GameManager::DropHint()

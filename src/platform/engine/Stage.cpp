@@ -138,12 +138,18 @@ void Stage::FitColumn()
 
 void Stage::SwitchScene()
 {
+    if (_uiRoot && std::exchange(_isSceneHeld, false))
+        _uiRoot->setOpacity(1);
     if (_nextSceneName.isEmpty())
         return;
     const QString name = std::exchange(_nextSceneName, {});
     UnloadScene();
     _sceneName = name;
     _uiRoot = NewLayer(_column, 0);
+    // Its components start and fill it in the next step. Until then it would show its templates as they stand, so it
+    // is laid out as usual but not drawn.
+    _uiRoot->setOpacity(0);
+    _isSceneHeld = true;
     if (!Templates::Instance().Instantiate(name, _uiRoot))
         qCritical("There is no scene named %s", qPrintable(name));
     SceneLoaded.Raise();

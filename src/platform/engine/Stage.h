@@ -23,7 +23,8 @@ public:
     /// Lies above every scene: for toasts and for what a device would draw over the game.
     QQuickItem* OverlayRoot() const { return _overlay; }
 
-    /// Replaces the scene with the template of this name when the current step ends.
+    /// Replaces the scene with the template of this name when the current step ends. The new scene is drawn from the
+    /// end of the step after, once its components have had their first.
     void LoadScene(const QString& name);
     /// Starts preparing a scene in the background, for a later LoadScene.
     void PrepareScene(const QString& name);
@@ -61,5 +62,7 @@ private:
     Ref<QObject> _toast;
     QString _sceneName;
     QString _nextSceneName;
+    /// The scene has not had a step yet.
+    bool _isSceneHeld = false;
     std::vector<Callback<>> _backKeyCaptors;
 };

@@ -47,6 +47,26 @@ CardButton {
         bold: true
         maxLines: 1
     }
+    // A ring that beats a few times around the sign-in glyph, while the player is signed out.
+    Item {
+        objectName: "SignInPulsar"
+        anchors.centerIn: action
+        width: action.size + 2 * Style.gapSmall
+        height: width
+
+        UIPulsarBtn {}
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.color: Style.accent
+            border.width: 2
+            opacity: 0.6
+            visible: !spinner.running
+
+            UIPingPong { scale: 0.2; duration: 0.45; delay: 0.6; loop: 6 }
+        }
+    }
     Icon {
         id: action
 

@@ -10,13 +10,17 @@ Item {
         arrowUp: up
         arrowDown: down
     }
-    Icon {
+    // The list shows both places for arrows once it is long enough to scroll; the watcher on the view then shows the
+    // arrow of the way that is left to go.
+    Item {
         id: up
 
         objectName: "ArrowUp"
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "chevron-up"
-        tint: Style.textMuted
+        width: upArrow.width
+        height: upArrow.height
+
+        Icon { id: upArrow; objectName: "ArrowUpSign"; name: "chevron-up"; tint: Style.textMuted }
     }
     ScrollView {
         anchors { top: up.bottom; bottom: down.top }
@@ -28,13 +32,16 @@ Item {
             width: parent.width
             spacing: Style.gapTiny
         }
+        UiScrollEvent { arrowUp: upArrow; arrowDown: downArrow; cellSize: Style.tapSize + rows.spacing }
     }
-    Icon {
+    Item {
         id: down
 
         objectName: "ArrowDown"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        name: "chevron-down"
-        tint: Style.textMuted
+        width: downArrow.width
+        height: downArrow.height
+
+        Icon { id: downArrow; objectName: "ArrowDownSign"; name: "chevron-down"; tint: Style.textMuted }
     }
 }

@@ -66,6 +66,7 @@ void UICalendar::OpenOnThisMonth()
 {
     _today = Resolve<IClock>().Today();
     iMonth = FirstOfMonth(_today);
+    _isYearShown = false;
     _date = StoredDate();
     CreateCalendar();
 }
@@ -80,6 +81,7 @@ void UICalendar::MoveMonth(int months)
 {
     PlayPopupSound(ListUIEffectType::ButtonClick3);
     iMonth = iMonth.addMonths(months);
+    _isYearShown = months > 0;
     CreateCalendar();
 }
 
@@ -105,7 +107,7 @@ void UICalendar::CreateCalendar()
 void UICalendar::ShowHeader()
 {
     const QString month = LocalizationManager->GetString("mounth_" + QString::number(iMonth.month() - 1));
-    HeaderLabel->SetText(iMonth == FirstOfMonth(_today) ? month : month + ' ' + QString::number(iMonth.year()));
+    HeaderLabel->SetText(_isYearShown ? month + ' ' + QString::number(iMonth.year()) : month);
 
     int solved = 0;
     for (int day = 0; day < iMonth.daysInMonth(); ++day)

@@ -54,6 +54,8 @@ private:
     QDate _today;
     /// The first day of the month that is shown.
     QDate iMonth;
+    /// The header names the year after a step forward, and not after a step back.
+    bool _isYearShown = false;
     /// The chosen date.
     QDate _date;
 };

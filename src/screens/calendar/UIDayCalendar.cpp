@@ -54,7 +54,7 @@ void UIDayCalendar::OnClick()
 void UIDayTitle::Init(int dayOfWeek, bool isToday)
 {
     const QString name = LocalizationManager->GetString("weekday_" + QString::number(dayOfWeek));
-    _dayLabel->SetText(name.size() > LongestDayName ? name.first(LongestDayName) + "..." : name);
+    _dayLabel->SetText(name.first(std::min(name.size(), LongestDayName)) + "...");
     _back->setVisible(isToday);
 }
 

@@ -17,7 +17,7 @@ public:
     void OnNavigatedFrom() override;
 
 protected:
-    void BackButtonActions() override { _uiBaseGame->Back(); }
+    void BackButtonActions() override { _uiBaseGame->BackNativeButton(); }
 
 private:
     UIBaseGame* _uiBaseGame = nullptr;

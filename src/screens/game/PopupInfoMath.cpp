@@ -1,6 +1,7 @@
 #include "screens/game/PopupInfoMath.h"
 
 #include "data/user/UserStorage.h"
+#include "framework/constants/Helpers.h"
 #include "framework/constants/Strings.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/popups/UIManager.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int ShownFenLength = 32;
+/// White's and Black's.
+constexpr int Columns = 2;
 
 /// Empty when no match is running.
 LevelProgress RunningProgress()
@@ -33,9 +36,15 @@ void PopupInfoMath::InitUIHandlers()
     PopupBase::InitUIHandlers();
     AddCommand(btnShare, {this, &PopupInfoMath::ShareClickCommand});
     AddCommand(btnCopy, {this, &PopupInfoMath::CopyClickCommand});
-    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::MarkBoardItems);
-    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::FillPieceItems);
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupInfoMath::ThemesManagerOnOnChangeThemesBoard);
     ThemesManager->OnChangeThemesPieces.Subscribe(this, &PopupInfoMath::MarkPieceItems);
+}
+
+void PopupInfoMath::ThemesManagerOnOnChangeThemesBoard()
+{
+    MarkBoardItems();
+    // The piece items show their pieces on the chosen board.
+    FillPieceItems();
 }
 
 void PopupInfoMath::FillUIElementsInfo()
@@ -118,8 +127,20 @@ void PopupInfoMath::CreateHistoryMoves()
 {
     const LevelProgress progress = RunningProgress();
     lblFen->SetText(progress.LastFEN.left(ShownFenLength) + "...");
-    for (const auto& [number, move] : progress._allMove)
-        Templates::Instance().Instantiate<UIMoveItem>(Strings::PathStatMove, grid)->Init(number, move);
+    // White's moves stand in the first column and Black's in the second. A castling is two records of one side, and
+    // Black may have begun, so the other side's cell stays empty where a side follows itself.
+    Templates& templates = Templates::Instance();
+    int cells = 0;
+    for (const auto& [number, move] : progress._allMove) {
+        const int column = Helpers::GetSpriteColor(move.Piece) == GameTypeColor::Black ? 1 : 0;
+        if (cells % Columns != column) {
+            templates.Instantiate<UIMoveItem>(Strings::PathStatMove, grid, {{"objectName", "MoveGap"}})
+                ->InitGap(column == 0 ? GameTypeColor::Black : GameTypeColor::White);
+            ++cells;
+        }
+        templates.Instantiate<UIMoveItem>(Strings::PathStatMove, grid)->Init(number, move);
+        ++cells;
+    }
     noInfos->setVisible(progress._allMove.empty());
 }
 

@@ -26,6 +26,7 @@ protected:
 
 private:
     void GenerateThemeItems();
+    void ThemesManagerOnOnChangeThemesBoard();
     void FillPieceItems();
     void MarkBoardItems();
     void MarkPieceItems();

@@ -58,7 +58,7 @@ void UIBaseGame::FollowMatch()
 {
     _match->TimeManager()->TimeChangePlayer.Subscribe(this, &UIBaseGame::Instance_TimeChangePlayer);
     _match->TimeManager()->MoveChangePlayer.Subscribe(this, &UIBaseGame::Instance_MoveChangePlayer);
-    _match->onEngineAnswer.Subscribe(this, [this](const QString&, bool isHelp) { _isWaitBooster &= !isHelp; });
+    _match->onEngineAnswer.Subscribe(this, &UIBaseGame::OnHintAnswer);
     _match->GameRollBack.Subscribe(this, &UIBaseGame::ChangeState);
     _match->GameHintChange.Subscribe(this, &UIBaseGame::ChangeState);
     _match->gameComplete.Subscribe(this, &UIBaseGame::ChangeState);
@@ -134,7 +134,8 @@ void UIBaseGame::ChangeState()
     _player->SetToMove(canMoveBack);
     _engine->SetToMove(isRunning && !canMoveBack);
     BtnReStep->setEnabled(canMoveBack && !_isTakingBack);
-    BtnBoost->setEnabled(isRunning && !_match->IsHintActive());
+    // An undo that is waiting would overtake the hint.
+    BtnBoost->setEnabled(isRunning && !_match->IsHintActive() && !_isTakingBack);
     if (!isRunning) {
         _player->SetLowOnTime(false);
         _engine->SetLowOnTime(false);

@@ -36,6 +36,8 @@ class UIBaseGame : public UIBase
 public:
     /// Asks whether to leave the match.
     void Back() override;
+    /// The device's back key: the same as Back.
+    void BackNativeButton() { Back(); }
 
 protected:
     void InitUIHandlers() override;
@@ -60,6 +62,8 @@ private:
 
     // UIBaseGameButtons.cpp: what its buttons do
     void OnBtnBoost();
+    /// Pays for a hint once it is shown.
+    void OnHintAnswer(const QString& answer, bool isHelp);
     void RefuseHint(const QString& toastKey);
     void OfferEnergy();
     void OnBtnReStep();
@@ -90,7 +94,7 @@ private:
     /// Null before the match starts, and after it has failed.
     Ref<GameManager> _match;
     Ref<QObject> _effect;
-    /// A hint is paid for and on its way.
+    /// A hint has been asked for, and is paid for when it is shown.
     bool _isWaitBooster = false;
     bool _isTakingBack = false;
     bool _isAvatarAsked = false;

@@ -43,7 +43,9 @@ void UIBaseGame::Back()
 void UIBaseGame::OnBtnBoost()
 {
     AnalyticsManager::Instance().OnClickBoosterUsed();
-    if (!_match || _match->IsAIMove()) {
+    // The match's own test of the turn, the one that it gives hints by: the record follows the board only once a
+    // move has landed.
+    if (!_match || !_match->IsPlayerToMove()) {
         RefuseHint("toast_wait_you_move");
     } else if (_match->IsHintActive()) {
         RefuseHint("toast_help_is_ready");
@@ -54,12 +56,22 @@ void UIBaseGame::OnBtnBoost()
         PlayPopupSound(ListUIEffectType::ErrorEffect);
     } else {
         _isWaitBooster = true;
-        AnalyticsManager::Instance().UsedBooster();
-        UserStorage::Instance().ModifyEnergy(-HintPrice(), false);
         PlayPopupSound(ListUIEffectType::HintEffect);
         AudioManager::Instance().PlayVibro(ActionType::Move);
         _match->GetHelpMove();
     }
+}
+
+void UIBaseGame::OnHintAnswer(const QString& answer, bool isHelp)
+{
+    if (!isHelp || !std::exchange(_isWaitBooster, false))
+        return;
+    // The energy pays for a hint that is shown. One that a move or an undo overtook, that was refused or that the
+    // search could not find costs nothing, and so does one that leaving the match cut short, which never answers.
+    if (answer.isEmpty())
+        return;
+    AnalyticsManager::Instance().UsedBooster();
+    UserStorage::Instance().ModifyEnergy(-HintPrice(), false);
 }
 
 void UIBaseGame::RefuseHint(const QString& toastKey)

@@ -8,6 +8,7 @@
 
 void UIMessageGame::Init(int index, const MessageOnBoard& item)
 {
+    _item = item;
     if (index % 2 == 1 && !item.Castling)
         Labelindex->SetText(QString("%1.").arg((index + 1) / 2));
     Labelmove->SetText(item.Move);

@@ -20,6 +20,8 @@ public:
     void Init(int index, const MessageOnBoard& item);
     void SetCheck() { Labelmove->SetText(Labelmove->Text() + '+'); }
     void SetCheckMat() { Labelmove->SetText(Labelmove->Text() + '#'); }
+    /// The movement that the row shows.
+    const MessageOnBoard& GetItem() const { return _item; }
 
 Q_SIGNALS:
     void spriteNameChanged();
@@ -28,6 +30,7 @@ private:
     Label* Labelindex = nullptr;
     Label* Labelmove = nullptr;
     QString _spriteName;
+    MessageOnBoard _item;
 };
 
 /// The live move list of the game screen. It sits on the row that holds the entries, and hides it under a popup.

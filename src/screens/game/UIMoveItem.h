@@ -16,9 +16,12 @@ class UIMoveItem : public BehaviourHelper
     Q_PROPERTY(QQuickItem* objPiece2 MEMBER objPiece2)
     Q_PROPERTY(Sprite* imagePiece2 MEMBER imagePiece2)
     Q_PROPERTY(QQuickItem* back MEMBER back)
+    Q_PROPERTY(QQuickItem* content MEMBER content)
 
 public:
     void Init(int count, const MessageOnBoard& messageOnBoard);
+    /// Leaves the row empty, as the cell of a side that did not move in this line of the list.
+    void InitGap(GameTypeColor column);
 
 private:
     Label* lblCount = nullptr;
@@ -27,5 +30,7 @@ private:
     Sprite* imagePiece1 = nullptr;
     QQuickItem* objPiece2 = nullptr;
     Sprite* imagePiece2 = nullptr;
+    /// White's column is shaded.
     QQuickItem* back = nullptr;
+    QQuickItem* content = nullptr;
 };

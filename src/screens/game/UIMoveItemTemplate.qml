@@ -1,17 +1,19 @@
 import QtQuick
 import Tavrin.Screens
 
-// One row of the move history, which has two columns.
+// One cell of the move history, which has a column for each side.
 Item {
     objectName: "MoveItem"
     width: (parent?.width ?? 0) / 2
     height: 32
 
-    UIMoveItem { lblCount: count; lblMove: move; imagePiece1: mover.picture; objPiece2: capture; imagePiece2: capture.picture; back: back }
+    UIMoveItem { lblCount: count; lblMove: move; imagePiece1: mover.picture; objPiece2: capture; imagePiece2: capture.picture; back: back; content: line }
 
     Rectangle { id: back; anchors.fill: parent; color: Style.faded(Style.ivory, 0.05) }
 
     Row {
+        id: line
+
         anchors.verticalCenter: parent.verticalCenter
         spacing: Style.gapSmall
 

@@ -105,9 +105,8 @@ bool BaseLevelList::IsTablet()
 void BaseLevelList::Awake()
 {
     Scroll->OnRefresh = {this, &BaseLevelList::OnItemRefreshFree};
-    Scroll->OnClick = {this, [](QQuickItem* card, int) { GetComponent<LevelItem>(card)->OnClickLevel(); }};
-    Scroll->OnPress = {
-        this, [](QQuickItem* card, int, bool pressed) { GetComponent<LevelItem>(card)->OnPressLevel(pressed); }};
+    Scroll->OnClick = {this, &BaseLevelList::OnSetClickCallback};
+    Scroll->OnPress = {this, &BaseLevelList::OnSetPressCallback};
     Scroll->DragFinished.Subscribe(this, &BaseLevelList::SaveLastPosition);
     // The language can change, and cloud copies can arrive, while the list is in sight.
     LocalizationManager->LockitUpdated.Subscribe(Scroll, &ScrollList::Refresh);
@@ -124,6 +123,16 @@ void BaseLevelList::OnItemRefreshFree(QQuickItem* card, int dataIndex)
     const bool isNew =
         dataIndex < NewCards && LevelManager::Instance().newLevelNumbers.contains(level.CurrentLevelNumber);
     GetComponent<LevelItem>(card)->Initialize(level, isNew);
+}
+
+void BaseLevelList::OnSetClickCallback(QQuickItem* card, int dataIndex)
+{
+    GetComponent<LevelItem>(card)->OnClickLevel(dataIndex);
+}
+
+void BaseLevelList::OnSetPressCallback(QQuickItem* card, int dataIndex, bool pressed)
+{
+    GetComponent<LevelItem>(card)->OnPressLevel(dataIndex, pressed);
 }
 
 #include "moc_BaseLevelList.cpp"

@@ -42,6 +42,8 @@ protected:
 private:
     void ShowLevels();
     void OnItemRefreshFree(QQuickItem* card, int dataIndex);
+    void OnSetClickCallback(QQuickItem* card, int dataIndex);
+    void OnSetPressCallback(QQuickItem* card, int dataIndex, bool pressed);
 
     ScrollList* Scroll = nullptr;
     QQuickItem* NoWorksElement = nullptr;

@@ -56,10 +56,8 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
     if (!progress)
         progress = std::make_shared<LevelProgress>();
 
-    QString fen;
-    _isWin = Helpers::IsExsistProgress(level.LevelNumber, level, fen);
+    _isWin = InitUIBoard();
     _isLock = level.Lock && !progress->IsUnloked && !_isWin;
-    _uiPiece->Init(fen, _isWin, level.PieceColor == static_cast<int>(GameTypeColor::Black));
 
     starItem->Init(*progress);
     newLevel->setVisible(isNew && !_isWin);
@@ -69,7 +67,7 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
     SetText();
 }
 
-void LevelItem::OnClickLevel()
+void LevelItem::OnClickLevel(int /*index*/)
 {
     if (UIManager->GetTopPopup())
         return;
@@ -81,7 +79,7 @@ void LevelItem::OnClickLevel()
     AnalyticsManager::Instance().SendOpenLevelEvent(newLevel->isVisible());
 }
 
-void LevelItem::OnPressLevel(bool pressed)
+void LevelItem::OnPressLevel(int /*index*/, bool pressed)
 {
     if (pressed)
         _longClickButton->OnPressDownButton();
@@ -93,13 +91,23 @@ void LevelItem::Awake()
 {
     _longClickButton->Init({this, &LevelItem::OnLongClickLevel});
     ThemesManager->OnChangeThemesBoard.Subscribe(this, &LevelItem::ShowBlur);
-    ShowBlur();
 }
 
 void LevelItem::ShowBlur()
 {
     if (const ThemesConfig::BoardTheme* theme = ThemesManager->GetBoardTheme(ThemesManager->ThemesBoardId()))
         textureBlur->SetSource(theme->TextureBlur);
+}
+
+bool LevelItem::InitUIBoard()
+{
+    ShowBlur();
+    QString fen;
+    const bool isStarted = Helpers::IsExsistProgress(_leveldata.LevelNumber, _leveldata, fen);
+    if (isStarted)
+        newLevel->setVisible(false);
+    _uiPiece->Init(fen, isStarted, _leveldata.PieceColor == static_cast<int>(GameTypeColor::Black));
+    return isStarted;
 }
 
 void LevelItem::SetText()

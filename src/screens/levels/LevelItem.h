@@ -25,14 +25,16 @@ class LevelItem : public BehaviourHelper
 public:
     /// Runs each time that the list gives the card another level.
     void Initialize(const LevelData& level, bool isNew);
-    void OnClickLevel();
-    void OnPressLevel(bool pressed);
+    void OnClickLevel(int index);
+    void OnPressLevel(int index, bool pressed);
 
 protected:
     void Awake() override;
 
 private:
     void ShowBlur();
+    /// Shows the saved game's position, or else the level's, and answers whether there is a saved game.
+    bool InitUIBoard();
     void SetText();
     void OfferUnlock();
     static void TellOfMissingKeys();

@@ -93,13 +93,17 @@ void PopupLoadOut::DescribeKind(const LevelData& level)
 
 QString PopupLoadOut::TimeLine(const LevelData& level) const
 {
-    // A game without a limit has no time left to tell of.
-    if (!_levelProgress || level.TimeType == TimeType::UnLimit) {
+    const auto plainLine = [&] {
         return level.LevelType == LevelTargetEnum::Free ? Text("SetPlayerProgressTime_UnLimit")
                                                         : LevelHelper->SetPlayerTime(level);
-    }
+    };
+    if (!_levelProgress)
+        return plainLine();
     if (level.LevelType == LevelTargetEnum::Custom)
         return LevelHelper->SetPlayerProgressTime(level, *_levelProgress);
+    // A game without a limit has no time left to tell of.
+    if (level.TimeType == TimeType::UnLimit)
+        return plainLine();
 
     const QString left = level.TimeType == TimeType::LimitCountMove
                              ? QString::number(_levelProgress->PlayerMove)

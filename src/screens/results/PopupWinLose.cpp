@@ -82,8 +82,7 @@ void PopupWinLose::ShowWin()
     _rewardX2->setVisible(PayReward());
     DebugLogger::Log(QString("result.Score = %1").arg(_result->Score));
     AnalyticsManager::Instance().PostScore(_result->Score, _levelData.CurrentLevelNumber);
-    if (!_levelData.IsCustom)
-        _rewardProgress->ShowScore(_result->Score);
+    _rewardProgress->ShowScore(_result->Score);
     PostWinAchievements(_levelData);
     RateUsManger::Instance().ShowRateUs(LevelsStorage::Instance().GetCountOpenLevels(), false);
 }

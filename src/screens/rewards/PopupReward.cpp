@@ -22,14 +22,14 @@ void PopupReward::Initialized(DailyRewardType type, int count, Callback<> comple
         });
     };
 
-    switch (type) {
-    case DailyRewardType::Helper:
-        return show(energyReward, RewardIcon::Energy);
-    case DailyRewardType::Coins:
-        return show(coinReward, RewardIcon::Coins);
-    case DailyRewardType::Key:
-        return show(keyReward, RewardIcon::Key);
-    }
+    const SpriteReward sprites[] = {
+        {DailyRewardType::Helper, energyReward, RewardIcon::Energy},
+        {DailyRewardType::Coins, coinReward, RewardIcon::Coins},
+        {DailyRewardType::Key, keyReward, RewardIcon::Key},
+    };
+    for (const SpriteReward& sprite : sprites)
+        if (sprite.Type == type)
+            return show(sprite.Sprite, sprite.Icon);
 }
 
 void PopupReward::FillUIElementsInfo()

@@ -25,6 +25,14 @@ protected:
     void FillUIElementsInfo() override;
 
 private:
+    /// The picture that shows one kind of reward, and the icon that flies from it.
+    struct SpriteReward
+    {
+        DailyRewardType Type;
+        QQuickItem* Sprite;
+        RewardIcon Icon;
+    };
+
     Routine ShowAndClose();
 
     Label* _countTxt = nullptr;

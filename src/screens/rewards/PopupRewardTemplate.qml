@@ -44,7 +44,7 @@ Item {
             height: width
             name: "rays"
 
-            RotationAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite }
+            UIRotation { delay: 16 }
         }
         Sparkles { anchors.centerIn: parent; reach: 140 }
         Item {

@@ -5,21 +5,30 @@
 #include "framework/popups/UIManager.h"
 #include "platform/ui/Sprite.h"
 #include "screens/rewards/PopupReward.h"
+#include "screens/shop/ShopConfig.h"
 
 namespace {
+
+using TypeItem = ShopConfig::TypeItem;
+
+// The shop's tables and the reward calendar number their kinds alike.
+static_assert(static_cast<int>(TypeItem::Coins) == CalendarConfig::CoinsReward &&
+              static_cast<int>(TypeItem::Energy) == CalendarConfig::EnergyReward &&
+              static_cast<int>(TypeItem::Key) == CalendarConfig::KeyReward &&
+              static_cast<int>(TypeItem::Score) == CalendarConfig::ScoreReward);
 
 struct Currency
 {
     DailyRewardType Type;
-    int TableType;
+    TypeItem TableType;
     UserStorage::UserBoostType Boost;
     const char* Picture;
 };
 
 constexpr Currency Currencies[] = {
-    {DailyRewardType::Helper, CalendarConfig::EnergyReward, UserStorage::UserBoostType::Energy, "pictures/energy.svg"},
-    {DailyRewardType::Coins, CalendarConfig::CoinsReward, UserStorage::UserBoostType::Coins, "pictures/coin.svg"},
-    {DailyRewardType::Key, CalendarConfig::KeyReward, UserStorage::UserBoostType::Key, "pictures/key.svg"},
+    {DailyRewardType::Helper, TypeItem::Energy, UserStorage::UserBoostType::Energy, "pictures/energy.svg"},
+    {DailyRewardType::Coins, TypeItem::Coins, UserStorage::UserBoostType::Coins, "pictures/coin.svg"},
+    {DailyRewardType::Key, TypeItem::Key, UserStorage::UserBoostType::Key, "pictures/key.svg"},
 };
 
 const Currency& CurrencyOf(DailyRewardType type)
@@ -33,7 +42,7 @@ const Currency& CurrencyOf(DailyRewardType type)
 
 std::optional<Goods> Goods::FromTable(int rewardType, int rewardCount)
 {
-    const auto* currency = std::ranges::find(Currencies, rewardType, &Currency::TableType);
+    const auto* currency = std::ranges::find(Currencies, static_cast<TypeItem>(rewardType), &Currency::TableType);
     if (currency == std::end(Currencies) || rewardCount < 1)
         return std::nullopt;
     return Goods{currency->Type, rewardCount};

@@ -1,6 +1,5 @@
 #include "screens/shop/ShopConfig.h"
 
-#include "data/levels/CalendarConfig.h"
 #include "services/config/LenientJson.h"
 
 using LenientJson::IntMember;
@@ -20,7 +19,7 @@ std::vector<ShopConfig> ShopConfig::ListFrom(const nlohmann::json& table)
     for (const nlohmann::json& entry : table) {
         const std::optional<Goods> reward = GoodsOf(entry);
         const int price = LenientJson::ToInt(LenientJson::Member(entry, "priceCount")).value_or(-1);
-        if (!reward || price < 0 || IntMember(entry, "priceType") != CalendarConfig::CoinsReward)
+        if (!reward || price < 0 || IntMember(entry, "priceType") != static_cast<int>(TypeItem::Coins))
             continue;
 
         ShopConfig offer{.reward = *reward, .priceCount = price, .bestOffer = IntMember(entry, "bestOffer") > 0};

@@ -7,6 +7,15 @@
 /// One offer of the shop.
 struct ShopConfig
 {
+    /// The kinds of reward and price in the shop's tables.
+    enum class TypeItem
+    {
+        Coins = 1,
+        Energy = 2,
+        Key = 3,
+        Score = 4,
+    };
+
     /// The offers of a remote table, without those that do not sell a currency for coins.
     static std::vector<ShopConfig> ListFrom(const nlohmann::json& table);
 

@@ -9,12 +9,11 @@
 #include "screens/themes/ThemeItems.h"
 #include "services/analytics/AnalyticsManager.h"
 
-void PopupThemeList::Build(int count, int chosenId, Event<>& themeChanged)
+void PopupThemeList::Build(int count, int chosenId)
 {
     for (int id = 0; id < count; ++id)
         themeItems.push_back(Templates::Instance().Instantiate(*_item, _table));
     Refresh();
-    themeChanged.Subscribe(this, &PopupThemeList::Refresh);
     _scrollView->SetPosition(2 * chosenId < count ? 0 : 1);
 }
 
@@ -51,7 +50,13 @@ void PopupThemeList::GoToShop()
 
 void PopupThemes::FillUIElementsInfo()
 {
-    Build(ThemesManager->GetCountBoardThemes(), ThemesManager->ThemesBoardId(), ThemesManager->OnChangeThemesBoard);
+    Build(ThemesManager->GetCountBoardThemes(), ThemesManager->ThemesBoardId());
+    ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupThemes::ThemesManagerOnOnChangeThemesBoard);
+}
+
+void PopupThemes::ThemesManagerOnOnChangeThemesBoard()
+{
+    Refresh();
 }
 
 void PopupThemes::FillItem(QObject* item, int id)
@@ -70,7 +75,13 @@ void PopupThemes::SelectBoardTheme(int id)
 
 void PopupThemesPiece::FillUIElementsInfo()
 {
-    Build(ThemesManager->GetCountPieceThemes(), ThemesManager->ThemesPieceId(), ThemesManager->OnChangeThemesPieces);
+    Build(ThemesManager->GetCountPieceThemes(), ThemesManager->ThemesPieceId());
+    ThemesManager->OnChangeThemesPieces.Subscribe(this, &PopupThemesPiece::ThemesManagerOnOnChangeThemesPieces);
+}
+
+void PopupThemesPiece::ThemesManagerOnOnChangeThemesPieces()
+{
+    Refresh();
 }
 
 void PopupThemesPiece::FillItem(QObject* item, int id)

@@ -17,14 +17,16 @@ class PopupThemeList : public PopupBase
     Q_PROPERTY(ScrollView* scrollView MEMBER _scrollView)
 
 protected:
-    /// Makes the items, keeps them filled as the theme changes, and brings the chosen one into view.
-    void Build(int count, int chosenId, Event<>& themeChanged);
+    /// Makes the items, fills them and brings the chosen one into view.
+    void Build(int count, int chosenId);
     virtual void FillItem(QObject* item, int id) = 0;
     /// Opens the unlock popup. `unlock` runs when the theme has been paid for.
     PopupThemesLock& OfferTheme(const QUrl& texture, bool isPiece, const std::function<void()>& unlock);
 
-private:
+    /// Fills every item again, as the chosen theme or the unlocked ones change.
     void Refresh();
+
+private:
     void GoToShop();
 
     QQmlComponent* _item = nullptr;
@@ -45,6 +47,7 @@ protected:
 
 private:
     void SelectBoardTheme(int id);
+    void ThemesManagerOnOnChangeThemesBoard();
 };
 
 /// The list of piece themes.
@@ -59,4 +62,5 @@ protected:
 
 private:
     void SelectPieceTheme(int id);
+    void ThemesManagerOnOnChangeThemesPieces();
 };

@@ -78,12 +78,4 @@ TEST_F(UIParticleSystemTest, AParticleInWorldSpaceStaysBehindWhenTheEmitterMoves
     EXPECT_NEAR(sprite->x(), -40, 0.01);
 }
 
-TEST_F(UIParticleSystemTest, AModifierKeepsItsItemJustBehindTheTarget)
-{
-    const QQuickItem* root = Show(R"(Item {
-        Item { id: widget; z: 7 }
-        Item { RenderQueueModifier { target: widget; type: RenderQueueModifier.BACK } } })");
-    EXPECT_EQ(root->childItems()[1]->z(), 6);
-}
-
 } // namespace

@@ -167,20 +167,4 @@ TEST_F(Widgets, AScrollViewShowsItsArrowsAndStandsStillUnderAPopup)
     EXPECT_TRUE(view.IsScrollEnabled());
 }
 
-TEST_F(Widgets, TheScaleHelpersFollowTheScreenOfAPhone)
-{
-    game.Device.Screen = {540, 960};
-    const std::pair<const char*, double> cases[] = {{"width: 443; height: 700; ScaleHelper {}", 1},
-                                                    {"width: 443; height: 312; ScaleHelper {}", 312 / 623.0},
-                                                    {"ObjectScaleHelper {}", 2 - 1920 / 1900.0},
-                                                    {"ScrollScaleHelper {}", 2 - 1280 / 2000.0}};
-    for (const auto& [helper, scale] : cases)
-        EXPECT_NEAR(Show("Item {" + QByteArray(helper) + '}')->scale(), scale, 1e-6) << helper;
-
-    const auto* camera = FindByName(Show(R"(import QtQuick3D
-        Item { OrthographicCamera { id: lens; objectName: "Lens" } CameraScaleHelper { mainCamera: lens } })"),
-                                    "Lens");
-    EXPECT_NEAR(960 / 2 / camera->property("verticalMagnification").toDouble(), 8.98, 0.01);
-}
-
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/settings/AppSettings.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "services/games/GameServiceManager.h"
 #include "support/GameHarness.h"
@@ -53,8 +54,10 @@ protected:
 TEST_F(Account, TheFirstTapSignsInAndTheNextOpensTheLeaderboard)
 {
     Show("AccountWidget {}");
+    EXPECT_TRUE(Game.IsShown("SignInPulsar"));
     Game.Tap("BtnAccount");
     EXPECT_TRUE(Service.SignedIn);
+    EXPECT_FALSE(Game.IsShown("SignInPulsar"));
     EXPECT_FALSE(Spins());
     EXPECT_EQ(Service.ScreensShown, 0);
 
@@ -138,6 +141,27 @@ TEST_F(Account, TheListShowsEachScoreAndNamesAPlayerWhoHasNoName)
     }
     EXPECT_EQ(texts.join(' '), "Player Ada 900 40");
     EXPECT_FALSE(Game.IsShown("ArrowDown"));
+}
+
+TEST_F(Account, ALongListShowsTheArrowOfTheWayThatIsLeft)
+{
+    Service.Players.clear();
+    for (int i = 0; i < 12; ++i) {
+        const QString id = QString::number(i);
+        Service.Players.push_back({id, "Player " + id});
+        Service.Scores->push_back({.PlayerId = id, .Formatted = QString::number(100 - i)});
+    }
+    Show("FriendList { width: 300 }");
+    Game.Step();
+    EXPECT_TRUE(Game.IsShown("ArrowDownSign"));
+    EXPECT_FALSE(Game.IsShown("ArrowUpSign"));
+
+    auto* view = qobject_cast<ScrollView*>(Game.Find("ArrowUp")->parentItem()->childItems().at(1));
+    ASSERT_TRUE(view);
+    view->SetPosition(1);
+    Game.Step();
+    EXPECT_TRUE(Game.IsShown("ArrowUpSign"));
+    EXPECT_FALSE(Game.IsShown("ArrowDownSign"));
 }
 
 } // namespace

@@ -76,11 +76,16 @@ TEST_F(CalendarTest, LaysEachMonthOutFromTheCulturesFirstDayOfTheWeek)
     EXPECT_EQ(FirstCell(), 0);
     EXPECT_EQ(game.TextOf("BtnPlayDaily"), "Play 31.01.2024");
 
+    EXPECT_EQ(game.FindAll("Weekday").front()->property("text").toString(), "Mon...");
+    EXPECT_EQ(game.TextOf("Month"), "January");
+
+    // A step forward names the year, and a step back does not.
     game.Tap("BtnNextMonth");
     EXPECT_EQ(std::pair(FirstCell(), Days("enabled").back()), std::pair(3, 29));
+    EXPECT_EQ(game.TextOf("Month"), "February 2024");
     game.Tap("BtnPreviousMonth");
     game.Tap("BtnPreviousMonth");
-    EXPECT_EQ(game.TextOf("Month"), "December 2023");
+    EXPECT_EQ(game.TextOf("Month"), "December");
     EXPECT_EQ(FirstCell(), 4);
 }
 

@@ -115,6 +115,18 @@ TEST_F(ResultPopup, AHardLevelPaysStepByStepAndTheWinIsReported)
     EXPECT_EQ(Service.Achievements[GameServiceManager::IdOf(Win100)], 1);
 }
 
+TEST_F(ResultPopup, ACustomWinShowsItsScoreToo)
+{
+    Game.Start();
+    const LevelData custom = MatchPlayer::CustomLevel("6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1");
+    Win(custom);
+    Game.Wait(1);
+    const LevelProgressPtr progress = LevelsStorage::Instance().FindCustomProgress(custom.LevelNumber);
+    ASSERT_TRUE(progress);
+    EXPECT_GT(progress->Score, 0);
+    EXPECT_EQ(Game.TextOf("RewardScore"), QString::number(progress->Score));
+}
+
 TEST_F(ResultPopup, AWatchedAdDoublesTheRewardAndLeavesOnlyTheMenu)
 {
     Game.Start();
