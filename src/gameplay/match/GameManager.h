@@ -105,6 +105,7 @@ public:
     Event<bool> GameRollBack;
     Event<bool> GameHintChange;
 
+    /// Raise the events above.
     void OnGameComplete(bool isWin) { gameComplete.Raise(isWin); }
     void OnGameBrokenPiece(PlayerType capturer, GameTypeEnum type) { gameBrokenPiece.Raise(capturer, type); }
     void OnGameChangeState(PlayerType mover) { gameChangeState.Raise(mover); }
