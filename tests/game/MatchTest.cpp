@@ -2,12 +2,15 @@
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "framework/constants/ConstantGame.h"
+#include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
+#include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Stage.h"
+#include "screens/calendar/DailyPuzzle.h"
 #include "support/MatchPlayer.h"
 
 #include <QTest>
@@ -79,6 +82,13 @@ protected:
     MatchPlayer player{game};
     std::vector<bool> results;
 };
+
+TEST_F(MatchTest, ARequestForTheGameWithoutALevelPlaysTheFirstOfTheCatalogue)
+{
+    NavigationService::Instance().Navigate(GameNavigationArgs());
+    player.WaitForMatch();
+    EXPECT_EQ(Match().LevelData().FEN, LevelManager::Instance().LevelListAll.at(0).FEN);
+}
 
 TEST_F(MatchTest, APuzzleIsWonAndScored)
 {
@@ -226,6 +236,14 @@ TEST_F(MatchTest, AHintIsPaidForOnceWhenItIsShownAndItsButtonIsFreedByTheNextTap
     EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
 }
 
+TEST_F(MatchTest, OnlyADailyPuzzleSaysThatItsMovesAreUnlimited)
+{
+    Open(DailyPuzzle::LevelOf(QDate(2024, 5, 12)));
+    EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: Unlimited");
+    Open(BackRank);
+    EXPECT_EQ(game.TextOf("Player/Limit"), "");
+}
+
 /// A way for a hint to end without being shown, or to be refused before it is asked for.
 struct UnshownHint
 {
@@ -317,7 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
 {
     Open("6k1/5pp1/7p/8/8/8/8/R3K3 w - - 0 1");
-    EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
+    // The player's ring lights with the undo button, so the engine's is lit until there is a move to take back.
+    EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
+    EXPECT_FALSE(game.Get("Player").property("toMove").toBool());
     EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
     player.Play("a1a8");
     game.Step();
@@ -325,6 +345,7 @@ TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
     EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
     EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
     player.WaitForTurn();
+    EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
 
     game.Tap("BtnReStep");
     game.Wait(0.8);

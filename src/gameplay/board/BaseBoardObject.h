@@ -13,8 +13,8 @@ class BaseBoardObject : public BehaviourHelper
     Q_PROPERTY(Sprite* spritePiece MEMBER spritePiece)
 
 public:
-    GameTypeEnum GetTypePiece() const { return Configuration.ObjectType; }
-    GameTypeColor GetPieceColor() const { return Configuration.ObjectColor; }
+    GameTypeEnum GetTypePiece() const { return Configuration.ObjectType(); }
+    GameTypeColor GetPieceColor() const { return Configuration.ObjectColor(); }
 
     /// Destroys `object` in a second. A piece plays its capture effect meanwhile.
     void DestroyBaseObject(QObject* object, GameTypeEnum type);

@@ -28,8 +28,22 @@ void BasePiece::Set2DPieceSprite()
 
 void BasePiece::PlayPulseAnimation()
 {
-    const auto swell = [this](double share) { SetSpriteSize(std::lerp(_originalSize, PulseSize, share)); };
-    Animate(0, 1, PulseHalfSeconds, swell).Ease(QEasingCurve::Linear).Yoyo();
+    StartRoutine(FadeInRoutine(PulseHalfSeconds, {this, [this] { StartRoutine(FadeOutRoutine(PulseHalfSeconds)); }}));
+}
+
+Routine BasePiece::FadeInRoutine(double duration, Callback<> then)
+{
+    const auto swell = [this](double share) { SetSpriteSize(std::lerp(double(_originalSize), PulseSize, share)); };
+    co_await Animate(0, 1, duration, swell).Ease(QEasingCurve::Linear);
+    then();
+}
+
+Routine BasePiece::FadeOutRoutine(double duration, Callback<> then)
+{
+    const double from = _size;
+    const auto shrink = [this, from](double share) { SetSpriteSize(std::lerp(from, double(_originalSize), share)); };
+    co_await Animate(0, 1, duration, shrink).Ease(QEasingCurve::Linear);
+    then();
 }
 
 void BasePiece::SetSpriteShown(bool shown)
@@ -40,6 +54,7 @@ void BasePiece::SetSpriteShown(bool shown)
 
 void BasePiece::SetSpriteSize(double size)
 {
+    _size = size;
     const bool isKnight = GetTypePiece() == GameTypeEnum::WhiteKnight || GetTypePiece() == GameTypeEnum::BlackKnight;
     _spriteScale = QVector3D(isKnight ? 1 : -1, 1, 1) * static_cast<float>(size);
     Q_EMIT spriteScaleChanged();

@@ -20,6 +20,10 @@ public:
 
     /// Swells the picture and lets it shrink again.
     void PlayPulseAnimation();
+    /// Swells the picture from its size in the theme, then runs `then`.
+    Routine FadeInRoutine(double duration, Callback<> then = {});
+    /// Brings the picture back to its size in the theme, then runs `then`.
+    Routine FadeOutRoutine(double duration, Callback<> then = {});
     void DestroyBaseObject() { BaseBoardObject::DestroyBaseObject(SceneObject(), GetTypePiece()); }
 
     /// Its x is negative for every piece but a knight.
@@ -34,4 +38,6 @@ private:
 
     QVector3D _spriteScale;
     float _originalSize = 0;
+    /// The size that the picture has while it is swollen.
+    double _size = 0;
 };

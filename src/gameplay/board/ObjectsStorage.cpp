@@ -21,22 +21,38 @@ std::string NameOf(GameTypeEnum type)
 
 } // namespace
 
-void Configurator::SetConfiguration(BaseBoardObject& baseObject, GameTypeEnum objectType)
+void Configurator::SetConfiguration(BaseBoardObject& baseObject, GameTypeEnum objectType) const
 {
     using enum GameTypeEnum;
     if (objectType == ChessCell || objectType == ChessBoard || objectType == None)
         throw std::out_of_range("objectType");
-    baseObject.Configuration = {IsKnown(objectType) ? objectType : None, Helpers::GetSpriteColor(objectType)};
+    StrategyConfiguration configuration = GetDefaultConfiguration();
+    if (IsKnown(objectType)) {
+        configuration.SetObjectType(objectType);
+        configuration.SetObjectColor(Helpers::GetSpriteColor(objectType));
+    }
+    baseObject.Configuration = configuration;
 }
 
-void ObjectsStorage::InitBaseBoardObject(QObject* object, GameTypeEnum type)
+BaseBoardObject& ObjectsStorage::ComponentOf(QObject* object, GameTypeEnum type)
 {
     auto* component = GetComponent<BaseBoardObject>(object);
     if (!component)
         throw std::invalid_argument(NameOf(type) + ErrorMessages::ErrorNullBaseBoardObject);
-    Configurator::SetConfiguration(*component, type);
-    if (component->GetTypePiece() != GameTypeEnum::None)
-        _objectsStorageList.emplace_back(component);
+    return *component;
+}
+
+void ObjectsStorage::InitBaseBoardObject(QObject* object, GameTypeEnum type)
+{
+    BaseBoardObject& component = ComponentOf(object, type);
+    _configurator.SetConfiguration(component, type);
+    if (component.GetTypePiece() != GameTypeEnum::None)
+        _objectsStorageList.emplace_back(&component);
+}
+
+void ObjectsStorage::AddBoardObject(QObject* object)
+{
+    _objectsStorageList.emplace_back(&ComponentOf(object, GameTypeEnum::None));
 }
 
 void ObjectsStorage::DestroyAllObjects()
@@ -45,4 +61,21 @@ void ObjectsStorage::DestroyAllObjects()
         if (each)
             Destroy(each->SceneObject());
     }
+}
+
+std::vector<BaseBoardObject*> ObjectsStorage::GetListOfObjectsByType(GameTypeEnum type) const
+{
+    std::vector<BaseBoardObject*> found;
+    for (const Ref<BaseBoardObject>& each : _objectsStorageList) {
+        if (each && each->GetTypePiece() == type)
+            found.push_back(each);
+    }
+    return found;
+}
+
+BaseBoardObject* ObjectsStorage::GetObjectByType(GameTypeEnum type) const
+{
+    const auto found = std::ranges::find_if(
+        _objectsStorageList, [type](const Ref<BaseBoardObject>& each) { return each && each->GetTypePiece() == type; });
+    return found == _objectsStorageList.end() ? nullptr : found->Get();
 }

@@ -5,6 +5,12 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 
+void PieceView::AddObject(Sprite* icon)
+{
+    if (std::ranges::find(_icons, icon, &Ref<Sprite>::Get) == _icons.end())
+        _icons.emplace_back(icon);
+}
+
 bool PieceView::RemoveObject()
 {
     if (!_icons.empty()) {
@@ -65,4 +71,11 @@ void CaptureRow::ScrollToStart() const
 {
     if (_scrollView)
         _scrollView->setProperty("contentX", 0);
+}
+
+void CaptureRow::Relayout() const
+{
+    // A row of QML lays its children out when the frame is drawn, unless it is asked to at once.
+    if (_row && _row->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(_row, "forceLayout");
 }

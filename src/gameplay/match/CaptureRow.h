@@ -10,7 +10,8 @@
 class PieceView
 {
 public:
-    void AddObject(Sprite* icon) { _icons.emplace_back(icon); }
+    /// An icon that it holds already is not added twice.
+    void AddObject(Sprite* icon);
     /// Destroys the first icon, and answers whether any remain.
     bool RemoveObject();
     void SetSpritePiece(const QUrl& sprite) const;
@@ -33,6 +34,8 @@ public:
     /// Draws the icons in the chosen piece theme.
     void Restyle() const;
     void ScrollToStart() const;
+    /// Places the icons now rather than when the frame is drawn.
+    void Relayout() const;
 
 private:
     Ref<QObject> _row;

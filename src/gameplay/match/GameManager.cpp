@@ -11,7 +11,6 @@
 #include "gameplay/match/MatchManager.h"
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/match/TimeManager.h"
-#include "platform/engine/Stage.h"
 #include "services/config/RemoteConfig.h"
 
 #include <QTime>
@@ -22,7 +21,13 @@ constexpr double ResultDelay = 2;
 
 void GameManager::Awake()
 {
+    PostInstance();
+}
+
+void GameManager::PostInstance()
+{
     Container->Provide(*this);
+    hint.clear();
 }
 
 void GameManager::Initialization(const GameConfig& config)
@@ -58,7 +63,8 @@ void GameManager::Initialization(const GameConfig& config)
 
 void GameManager::PreInitialization()
 {
-    QQuickItem* scene = Stage::Instance().UiRoot();
+    // The scene that made this controller; another one, on its way out, may still hold a board of its own.
+    QObject* scene = SceneObject()->parent();
     _board = ComponentsUnder<BoardView>(scene).at(0);
     _board->SetTurned(_side < 0);
     // A board that plays by itself leaves swipes to what lies under it.
@@ -70,6 +76,14 @@ void GameManager::PreInitialization()
     _quorin->Answered.Subscribe(this, &GameManager::EngineAnswer);
     _quorin->Failed.Subscribe(this, &GameManager::EngineFailed);
     _imageWaiter = GetComponent<::ImageWaiter>(FindByName(scene, "WaiterRoot"));
+}
+
+void GameManager::SetLamps()
+{
+    constexpr double KeyLightBrightness = 0.738;
+    QObject* key = FindByName(_board, "Light1");
+    if (key && FindByName(_board, "Light2"))
+        key->setProperty("brightness", KeyLightBrightness);
 }
 
 void GameManager::StartRecord()
@@ -95,6 +109,8 @@ Routine GameManager::MainEngineLogic()
         DoPieceMovements();
         DoEngineMovements();
         RollBackAction();
+        if (_matchManager)
+            _matchManager->UpdateScroll();
         co_await NextFrame();
     }
 }
@@ -122,14 +138,23 @@ bool GameManager::IsPlayerToMove() const
 void GameManager::SetCameraType(bool is3D)
 {
     _is3DType = is3D;
-    if (_board)
-        _board->SetPerspective(is3D);
+    ActivateCamera();
 }
 
 void GameManager::SetActiveCamera(bool isActive)
 {
-    if (_board)
-        _board->setVisible(isActive);
+    _isActiveCamera = isActive;
+    ActivateCamera();
+}
+
+void GameManager::ActivateCamera()
+{
+    if (!_board)
+        return;
+    _board->SetPerspective(_is3DType);
+    _board->setVisible(_isActiveCamera);
+    // The lights come with the perspective.
+    SetLamps();
 }
 
 QString GameManager::CurrentFEN() const
@@ -157,7 +182,7 @@ void GameManager::EndMatch(bool isWin)
     _engineStatus = EngineStatus::Idle;
     SetViewThinking(false);
     HideSelectionMarker();
-    gameComplete.Raise(isWin);
+    OnGameComplete(isWin);
 }
 
 Routine GameManager::ShowWinLose()
@@ -222,6 +247,6 @@ void GameManager::OnMatchQuit()
 
     for (const Ref<BoardNode>& plane : _clonedPlanes)
         Destroy(plane);
-    ObjectsStorage::Instance().DestroyAllObjects();
+    _storage.DestroyAllObjects();
     Destroy(SceneObject());
 }

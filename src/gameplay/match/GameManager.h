@@ -2,6 +2,7 @@
 
 #include "chess/rules/ChessEngine.h"
 #include "gameplay/board/BasePlane.h"
+#include "gameplay/board/ObjectsStorage.h"
 #include "gameplay/match/GameConfig.h"
 #include "gameplay/match/RewardType.h"
 
@@ -57,6 +58,8 @@ public:
     void SetCameraType(bool is3D);
     /// Without a camera the board is neither drawn nor tapped. The match goes on.
     void SetActiveCamera(bool isActive);
+    /// Shows the board through the camera of the chosen view, or through none.
+    void ActivateCamera();
 
     /// Asks for a hint, which is only given while IsPlayerToMove. onEngineAnswer follows once, with the move that is
     /// shown, or with an empty text when none is: the request was refused or overtaken, or the search found nothing.
@@ -102,6 +105,15 @@ public:
     Event<bool> GameRollBack;
     Event<bool> GameHintChange;
 
+    /// Raise the events above.
+    void OnGameComplete(bool isWin) { gameComplete.Raise(isWin); }
+    void OnGameBrokenPiece(PlayerType capturer, GameTypeEnum type) { gameBrokenPiece.Raise(capturer, type); }
+    void OnGameChangeState(PlayerType mover) { gameChangeState.Raise(mover); }
+    void OnGameError() { gameError.Raise(); }
+    void OnEngineAnswer(const QString& answer, bool isHelp) { onEngineAnswer.Raise(answer, isHelp); }
+    void OnRollBackAction(bool isDone) { GameRollBack.Raise(isDone); }
+    void OnGameHintChange(bool isShown) { GameHintChange.Raise(isShown); }
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -126,7 +138,9 @@ private:
     };
 
     // GameManager.cpp: the life of a match
+    void PostInstance();
     void PreInitialization();
+    void SetLamps();
     void StartRecord();
     Routine MainEngineLogic();
     void OnTimeIsUp(PlayerType side);
@@ -139,6 +153,8 @@ private:
     // GameManagerBoard.cpp: squares and pieces
     void PlanesOnBoard();
     void TransformVisualAllToH1();
+    /// Moves a template that stands on `home` to where h1 is.
+    void TransformVisualPieceToH1(const QString& word, Rules::Square home, QVector3D step);
     void Position2Board();
     void CreatePiece(GameTypeEnum type, Rules::Square square);
     void RemovePieces();
@@ -163,9 +179,14 @@ private:
     // GameManagerMovement.cpp: animating and recording moves
     void DoPieceMovements();
     void LiftSelectedPiece();
-    Movement FirstQueuedMovement() const;
+    /// Empty when the queue's first entry names no piece that the rules hold.
+    std::optional<Movement> FirstQueuedMovement() const;
+    /// Puts every piece back where the rules have it, with nothing left to animate.
+    void ResetMovements();
     void CaptureWith(const Movement& movement);
     void BrokenPiece(BoardNode* captured);
+    /// A piece leaves the view from above with its capture effect, unless `fast`.
+    void DestroyObject(BoardNode* object, bool fast);
     void FinishMovement(const Movement& movement, BoardNode* piece);
     void FinishAllMovements();
     void MathChangeSend(const Movement& movement);
@@ -209,7 +230,10 @@ private:
     Ref<::ImageWaiter> _imageWaiter;
     Ref<BoardNode> _dragParticleActive;
     std::vector<Ref<BoardNode>> _clonedPlanes;
+    /// The board objects of this match. Its own, as another board may be alive beside it.
+    ObjectsStorage _storage;
     bool _is3DType = false;
+    bool _isActiveCamera = true;
 
     bool _init = false;
     bool _gameover = false;

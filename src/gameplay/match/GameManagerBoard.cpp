@@ -3,7 +3,6 @@
 #include "gameplay/board/BoardNames.h"
 #include "gameplay/board/BoardNode.h"
 #include "gameplay/board/BoardView.h"
-#include "gameplay/board/ObjectsStorage.h"
 #include "gameplay/match/GameManager.h"
 
 using Rules::BoardSide;
@@ -102,10 +101,14 @@ QVector3D GameManager::MarkerStep() const
 void GameManager::TransformVisualAllToH1()
 {
     const QVector3D step = MarkerStep();
-    for (const auto& [word, home] : PieceTemplates) {
-        if (BoardNode* node = GetSceneObject(word))
-            node->SetPlace(node->Place() + step * Across(*Square::FromName(home), H1));
-    }
+    for (const auto& [word, home] : PieceTemplates)
+        TransformVisualPieceToH1(word, *Square::FromName(home), step);
+}
+
+void GameManager::TransformVisualPieceToH1(const QString& word, Square home, QVector3D step)
+{
+    if (BoardNode* node = GetSceneObject(word))
+        node->SetPlace(node->Place() + step * Across(home, H1));
 }
 
 QVector3D GameManager::PiecePosition(const QString& word, Square square) const
@@ -138,7 +141,7 @@ void GameManager::CreatePiece(GameTypeEnum type, Square square)
 {
     const QString word = Helpers::GetPieceString(chessEngine, type);
     BoardNode* piece = GetSceneObject(word)->Clone(_board->PieceLayer, PiecePosition(word, square));
-    ObjectsStorage::Instance().InitBaseBoardObject(piece, type);
+    _storage.InitBaseBoardObject(piece, type);
     GetComponent<BasePiece>(piece)->Init();
     piece->setObjectName(BoardNames::Piece(square));
     const bool isBlack = Helpers::GetSpriteColor(type) == GameTypeColor::Black;
@@ -148,7 +151,7 @@ void GameManager::CreatePiece(GameTypeEnum type, Square square)
 void GameManager::RemovePieces()
 {
     for (QQuickItem* piece : _board->PieceLayer->childItems())
-        Destroy(piece);
+        DestroyObject(qobject_cast<BoardNode*>(piece), true);
 }
 
 void GameManager::HideBlankPieces()
@@ -164,7 +167,7 @@ void GameManager::CreateActiveParticles()
     const BoardNode* source = GetSceneObject(BoardNames::SelectionMarker);
     _dragParticleActive = source->Clone(source->parentItem(), source->Place());
     _dragParticleActive->setObjectName("DragParticle_active");
-    ObjectsStorage::Instance().InitBaseBoardObject(_dragParticleActive, GameTypeEnum::DragParticle);
+    _storage.InitBaseBoardObject(_dragParticleActive, GameTypeEnum::DragParticle);
 }
 
 Routine GameManager::ShowAnimationInit()

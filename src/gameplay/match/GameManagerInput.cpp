@@ -84,12 +84,16 @@ Routine GameManager::PlayPromotion(Square from, Square to)
     // Shared, as the popup may answer after this routine was stopped.
     const auto choice = std::make_shared<GameRulesType>(GameRulesType::Queen);
     if (auto* popup = UIManager->CreateNewUIElement<IPromotionPopup>(UiElementType::PopupPromotion))
-        popup->Init(GetColorYouPiece(), {this, [choice](GameRulesType chosen) { *choice = chosen; }});
+        popup->Init(GetColorYouPiece(), {this, [choice](GameRulesType chosen) {
+                                             // A piece that a pawn cannot become leaves the choice as it was.
+                                             if (PromotePawn(chosen) >= 0)
+                                                 *choice = chosen;
+                                         }});
     co_await Until([this] { return !UIManager->IsOpenedPopups(); });
 
     // An undo that was asked for earlier may have come in between.
     if (IsPlayerToMove() && chessEngine.c0_position == position)
-        PlayMove(from, to, PromotionLetters[std::max(0, PromotePawn(*choice))]);
+        PlayMove(from, to, PromotionLetters[PromotePawn(*choice)]);
 }
 
 void GameManager::PlayMove(Square from, Square to, char promotion)

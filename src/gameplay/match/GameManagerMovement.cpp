@@ -48,7 +48,12 @@ void GameManager::DoPieceMovements()
         return;
     }
 
-    const Movement movement = FirstQueuedMovement();
+    const std::optional<Movement> queued = FirstQueuedMovement();
+    if (!queued) {
+        ResetMovements();
+        return;
+    }
+    const Movement& movement = *queued;
     const int countdown = _moveAnimator--;
     if (countdown == AnimationFrames)
         MathChangeSend(movement);
@@ -79,11 +84,28 @@ void GameManager::LiftSelectedPiece()
         piece->SetPlace(piece->Place() + QVector3D(0, rise, 0));
 }
 
-GameManager::Movement GameManager::FirstQueuedMovement() const
+std::optional<GameManager::Movement> GameManager::FirstQueuedMovement() const
 {
-    const auto move = Rules::ListedMove::Parse(Rules::SplitMoveList(chessEngine.c0_moves2do).front()).value();
-    const std::string arrived = chessEngine.c0_D_what_at(move.To.Name());
-    return {move, PieceLongType(Rules::IsPromotionPiece(move.Suffix) ? Rules::Pawn : arrived.at(1), arrived.at(0))};
+    const std::vector<std::string_view> queue = Rules::SplitMoveList(chessEngine.c0_moves2do);
+    const auto move = queue.empty() ? std::nullopt : Rules::ListedMove::Parse(queue.front());
+    if (!move)
+        return std::nullopt;
+    const std::string arrived = chessEngine.c0_D_what_at(move->To.Name());
+    const char kind = Rules::IsPromotionPiece(move->Suffix) ? Rules::Pawn : arrived.size() == 2 ? arrived[1] : ' ';
+    const GameTypeEnum piece = arrived.empty() ? GameTypeEnum::None : PieceLongType(kind, arrived.front());
+    if (piece == GameTypeEnum::None || !PieceOn(move->From))
+        return std::nullopt;
+    return Movement{*move, piece};
+}
+
+void GameManager::ResetMovements()
+{
+    DebugLogger::LogError(QString::fromStdString("The board cannot follow the moves " + chessEngine.c0_moves2do));
+    chessEngine.c0_moves2do.clear();
+    chessEngine.c0_moving = false;
+    _moveAnimator = 0;
+    RemovePieces();
+    Position2Board();
 }
 
 void GameManager::CaptureWith(const Movement& movement)
@@ -99,14 +121,12 @@ void GameManager::CaptureWith(const Movement& movement)
 void GameManager::BrokenPiece(BoardNode* captured)
 {
     auto* piece = GetComponent<BasePiece>(captured);
-    const auto [type, colour] = piece->Configuration;
+    const GameTypeEnum type = piece->GetTypePiece();
+    const GameTypeColor colour = piece->GetPieceColor();
     // While its effect plays it must not be taken for the piece that now has the square.
     captured->setObjectName(BoardNames::CapturedPiece);
     captured->SetMaterial({});
-    if (_is3DType)
-        Destroy(captured);
-    else
-        piece->DestroyBaseObject();
+    DestroyObject(captured, false);
 
     if (_side == 0)
         return;
@@ -115,7 +135,16 @@ void GameManager::BrokenPiece(BoardNode* captured)
         _matchManager->SetAIBrokenPiece(_matchManager->CountMove(), type);
     else if (_matchManager)
         _matchManager->SetPlayerBrokenPiece(_matchManager->CountMove(), type);
-    gameBrokenPiece.Raise(capturer, type);
+    OnGameBrokenPiece(capturer, type);
+}
+
+void GameManager::DestroyObject(BoardNode* object, bool fast)
+{
+    auto* piece = GetComponent<BasePiece>(object);
+    if (!piece || _is3DType || fast)
+        Destroy(object);
+    else
+        piece->DestroyBaseObject();
 }
 
 void GameManager::FinishMovement(const Movement& movement, BoardNode* piece)
@@ -153,7 +182,7 @@ void GameManager::MathChangeSend(const Movement& movement)
             _timeManager->SetMovePlayer();
         else
             _timeManager->SetMoveByAI();
-        gameChangeState.Raise(side);
+        OnGameChangeState(side);
     }
     DebugLogger::Log(QString("%1 move: %2").arg(isPlayer ? "PlayerMove" : "AiMove", moved));
 }

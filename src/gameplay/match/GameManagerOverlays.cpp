@@ -24,7 +24,7 @@ BasePlane* GameManager::PlaneOf(Square square) const
 void GameManager::SetIsHintActive(bool isActive)
 {
     _isHintActive = isActive;
-    GameHintChange.Raise(isActive);
+    OnGameHintChange(isActive);
 }
 
 void GameManager::ClearViewHint()

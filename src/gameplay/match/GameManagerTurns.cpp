@@ -1,3 +1,4 @@
+#include "framework/base/DebugLogger.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/MatchManager.h"
@@ -107,11 +108,11 @@ void GameManager::PlayEngineMove(const QString& answer)
         PlayMove(move->From, move->To, move->Suffix);
     } else {
         // It stays the engine's turn, so the next frame asks again.
-        qWarning().noquote() << "The rules refuse the engine's move" << answer;
+        DebugLogger::LogError("The rules refuse the engine's move " + answer);
         if (auto* reports = TryResolve<ICrashReports>())
             reports->Log(answer);
     }
-    onEngineAnswer.Raise(answer, false);
+    OnEngineAnswer(answer, false);
     ClearViewHint();
     HideSelectionMarker();
     if (!isLegal)
@@ -126,11 +127,11 @@ void GameManager::PlayEngineMove(const QString& answer)
 
 void GameManager::EngineFailed()
 {
-    qWarning().noquote() << "The search failed in the position" << CurrentFEN();
+    DebugLogger::LogError("The search failed in the position " + CurrentFEN());
     _gameover = true;
     DropHint();
     OnMatchQuit();
-    gameError.Raise();
+    OnGameError();
 }
 
 void GameManager::GetHelpMove()
@@ -170,7 +171,7 @@ void GameManager::DropHint()
 void GameManager::MoveBack(const Callback<>& onDone)
 {
     if (!IsPlayerToMove() || _drag1Animator > 0 || !IsCanMoveBack()) {
-        GameRollBack.Raise(false);
+        OnRollBackAction(false);
         return;
     }
     AnalyticsManager::Instance().MoveBack(_levelData);
@@ -208,5 +209,5 @@ void GameManager::RollBackAction()
     ClearViewHint();
     RemovePieces();
     Position2Board();
-    GameRollBack.Raise(true);
+    OnRollBackAction(true);
 }

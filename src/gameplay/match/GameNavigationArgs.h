@@ -9,6 +9,10 @@ class GameNavigationArgs : public NavigationArgs
 public:
     static constexpr auto GameSceneName = "Game";
 
+    /// Without a level the scene plays the first of the catalogue.
+    explicit GameNavigationArgs(bool isNeedShowInter = false)
+        : NavigationArgs(::SceneType::Game, GameSceneName), IsNeedShowInter(isNeedShowInter)
+    {}
     explicit GameNavigationArgs(::LevelData levelData, bool isNeedShowInter = false)
         : NavigationArgs(::SceneType::Game, GameSceneName, true), LevelData(std::move(levelData)),
           IsNeedShowInter(isNeedShowInter)

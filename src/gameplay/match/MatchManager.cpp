@@ -123,6 +123,12 @@ void MatchManager::ShowCapture(PlayerType capturer, GameTypeEnum type)
     other.ScrollToStart();
 }
 
+void MatchManager::UpdateScroll()
+{
+    _enemyRow.Relayout();
+    _playerRow.Relayout();
+}
+
 void MatchManager::ShowAllCaptures()
 {
     _enemyRow.Clear();

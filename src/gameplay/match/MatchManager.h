@@ -35,6 +35,9 @@ public:
     void WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
                      RewardType rewardType, const HintPlanes& hintPlanes);
 
+    /// Lays out the rows of captured pieces at once, so that a capture of this frame can be measured.
+    void UpdateScroll();
+
     /// By the side to move in the last position.
     bool IsAIMove(const LevelData& levelData) const;
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "services/localization/LocalizationManager.h"
 
+#include <QDataStream>
 #include <QFile>
 
 using namespace SoundConstants;
@@ -27,6 +28,36 @@ QUrl FindClip(const QString& name)
     return QFile::exists(':' + clip.path()) ? clip : QUrl();
 }
 
+/// The length of a WAV clip from its header, or 0 for anything that is not one.
+double WavSeconds(const QUrl& clip)
+{
+    QFile file(':' + clip.path());
+    if (clip.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    QDataStream stream(&file);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    std::array<char, 4> id{};
+    quint32 size = 0;
+    if (stream.readRawData(id.data(), 4) != 4 || std::string_view(id.data(), 4) != "RIFF" || stream.skipRawData(8) != 8)
+        return 0;
+    quint32 byteRate = 0;
+    while (stream.readRawData(id.data(), 4) == 4) {
+        stream >> size;
+        const std::string_view chunk(id.data(), 4);
+        if (chunk == "data")
+            return byteRate > 0 ? double(size) / byteRate : 0;
+        if (chunk == "fmt " && size >= 12) {
+            stream.skipRawData(8);
+            stream >> byteRate;
+            size -= 12;
+        }
+        // Chunks are padded to an even length.
+        if (stream.skipRawData(int(size + size % 2)) != int(size + size % 2))
+            return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 void AudioManager::Initialize()
@@ -41,6 +72,38 @@ void AudioManager::SetIsEffectOn(bool isOn)
 {
     if (std::exchange(_isEffectOn, isOn) && !isOn)
         StopPlayingSound();
+}
+
+void AudioManager::SetIsSoundOn(bool isOn)
+{
+    // Off needs no stop, as the music player never has a clip to play.
+    _isSoundOn = isOn;
+    PlayMusic();
+}
+
+void AudioManager::PauseBackgroundMusic(bool pause)
+{
+    if (!_isSoundOn)
+        return;
+    _bgMusicPaused = pause;
+    if (!pause)
+        PlayMusic();
+}
+
+void AudioManager::PlayMusic()
+{
+    if (_isSoundOn && !_bgMusicPaused && !_musicClip.isEmpty())
+        Resolve<ISoundOutput>().Play(_musicClip);
+}
+
+double AudioManager::SoundClipLength() const
+{
+    return WavSeconds(_soundClip);
+}
+
+double AudioManager::MusicClipLength() const
+{
+    return WavSeconds(_musicClip);
 }
 
 void AudioManager::PlayStepSound()
@@ -61,7 +124,13 @@ void AudioManager::PlayActionSound(ActionType type)
 
 bool AudioManager::PlayPopupSound(ListUIEffectType effect)
 {
-    PlaySound(ListUIEffect.at(static_cast<std::size_t>(effect)));
+    return PlayPopupSound(static_cast<int>(effect));
+}
+
+bool AudioManager::PlayPopupSound(int index)
+{
+    if (index >= 0 && index < std::ssize(ListUIEffect))
+        PlaySound(ListUIEffect[static_cast<std::size_t>(index)]);
     return true;
 }
 
@@ -87,13 +156,16 @@ void AudioManager::OpenWinPopup(bool isWin)
 
 bool AudioManager::PlayPopupSettingBtn(const QUrl& clip)
 {
-    if (!clip.isEmpty())
-        Resolve<ISoundOutput>().Play(clip);
-    return !clip.isEmpty();
+    if (clip.isEmpty())
+        return false;
+    _soundClip = clip;
+    Resolve<ISoundOutput>().Play(clip);
+    return true;
 }
 
 void AudioManager::StopPlayingSound()
 {
+    _soundClip.clear();
     Resolve<ISoundOutput>().StopAll();
 }
 
@@ -109,8 +181,10 @@ void AudioManager::PlaySound(const QString& name)
 {
     if (!_soundsStorage.contains(name))
         _soundsStorage.insert(name, FindClip(name));
-    if (const QUrl clip = _soundsStorage.value(name); _isEffectOn && !clip.isEmpty())
+    if (const QUrl clip = _soundsStorage.value(name); _isEffectOn && !clip.isEmpty()) {
+        _soundClip = clip;
         Resolve<ISoundOutput>().Play(clip);
+    }
 }
 
 void AudioManager::PlayOneOf(std::span<const char* const> names)

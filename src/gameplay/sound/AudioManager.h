@@ -26,6 +26,14 @@ public:
     bool IsEffectOn() const { return _isEffectOn; }
     /// Switching the effects off also silences those that are playing.
     void SetIsEffectOn(bool isOn);
+    /// Whether background music may play. The game ships none, so the music player stays silent either way.
+    bool IsSoundOn() const { return _isSoundOn; }
+    void SetIsSoundOn(bool isOn);
+    /// Holds the music, or lets it go on, while music is on.
+    void PauseBackgroundMusic(bool pause);
+    /// The seconds that the clip last played, by the effects or by the music, lasts; 0 without one.
+    double SoundClipLength() const;
+    double MusicClipLength() const;
 
     void PlayStepSound();
     /// For a capture.
@@ -33,6 +41,8 @@ public:
     /// Says check, checkmate or stalemate in the player's language.
     void PlayActionSound(ActionType type);
     bool PlayPopupSound(ListUIEffectType effect = ListUIEffectType::ButtonClick2) override;
+    /// By its place among the effects; one that has no place plays nothing.
+    bool PlayPopupSound(int index);
     void DailyRewardComplete();
     void DailyRewardBtn();
     void DailyRewardBtnError();
@@ -46,9 +56,15 @@ public:
 
 private:
     void PlaySound(const QString& name);
+    void PlayMusic();
     void PlayOneOf(std::span<const char* const> names);
 
     /// By name; empty for a clip that is missing.
     QHash<QString, QUrl> _soundsStorage;
     bool _isEffectOn = false;
+    bool _isSoundOn = true;
+    bool _bgMusicPaused = false;
+    QUrl _soundClip;
+    /// Nothing is ever given to the music player.
+    QUrl _musicClip;
 };

@@ -2,8 +2,17 @@
 
 #include "gameplay/themes/ThemesManager.h"
 
+void LoadGameUIPiece::SetType(int type)
+{
+    _type = type;
+    // Before the start the themes may not be known yet.
+    if (_isStarted)
+        Refresh();
+}
+
 void LoadGameUIPiece::Start()
 {
+    _isStarted = true;
     Refresh();
     ThemesManager->OnChangeThemesPieces.Subscribe(this, &LoadGameUIPiece::Refresh);
 }

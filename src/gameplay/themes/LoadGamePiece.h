@@ -10,8 +10,12 @@ class LoadGameUIPiece : public BehaviourHelper
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Sprite* spriteRenderer MEMBER _spriteRenderer)
-    /// A value of GameTypeEnum.
-    Q_PROPERTY(int type MEMBER _type)
+    /// A value of GameTypeEnum. The picture follows a change.
+    Q_PROPERTY(int type READ TypeValue WRITE SetType)
+
+public:
+    int TypeValue() const { return _type; }
+    void SetType(int type);
 
 protected:
     void Start() override;
@@ -22,6 +26,7 @@ protected:
 private:
     Sprite* _spriteRenderer = nullptr;
     int _type = static_cast<int>(GameTypeEnum::None);
+    bool _isStarted = false;
 };
 
 /// The same, with a second picture for the piece's texture.

@@ -20,15 +20,25 @@ void ThemesManager::Initialize()
     _themesConfig = ThemesConfig::Shipped();
 }
 
-void ThemesManager::SetThemesBoardId(int id)
+void ThemesManager::ThemesBoardId(int id)
 {
     _themesBoardId = GetBoardPremium(id) ? DefaultTheme : id;
+}
+
+void ThemesManager::ThemesPieceId(int id)
+{
+    _themesPieceId = GetPiecePremium(id) ? DefaultTheme : id;
+}
+
+void ThemesManager::SetThemesBoardId(int id)
+{
+    ThemesBoardId(id);
     OnChangeThemesBoard.Raise();
 }
 
 void ThemesManager::SetThemesPieceId(int id)
 {
-    _themesPieceId = GetPiecePremium(id) ? DefaultTheme : id;
+    ThemesPieceId(id);
     OnChangeThemesPieces.Raise();
 }
 
@@ -61,9 +71,10 @@ QUrl ThemesManager::GetBoardTexture(int id, bool isActive, QString* name) const
     return isActive ? theme->Texture : theme->TextureDefault;
 }
 
-QUrl ThemesManager::GetBoardSprite() const
+QUrl ThemesManager::GetBoardSprite(QString* name) const
 {
     const auto* theme = GetBoardTheme(_themesBoardId);
+    TellName(theme, name);
     return theme ? theme->Sprite : QUrl();
 }
 

@@ -17,6 +17,9 @@ public:
 
     int ThemesBoardId() const override { return _themesBoardId; }
     int ThemesPieceId() const override { return _themesPieceId; }
+    /// These choose quietly, without the event.
+    void ThemesBoardId(int id);
+    void ThemesPieceId(int id);
     /// These raise their event every time, even when nothing changed.
     void SetThemesBoardId(int id) override;
     void SetThemesPieceId(int id) override;
@@ -34,11 +37,18 @@ public:
 
     /// The picture for lists and previews, which is blurred while the theme is locked.
     QUrl GetBoardTexture(int id, bool isActive, QString* name = nullptr) const;
-    QUrl GetBoardTexture(bool isActive) const { return GetBoardTexture(_themesBoardId, isActive); }
-    QUrl GetBoardSprite() const;
+    QUrl GetBoardTexture(bool isActive, QString* name = nullptr) const
+    {
+        return GetBoardTexture(_themesBoardId, isActive, name);
+    }
+    /// The picture of the chosen board in a match.
+    QUrl GetBoardSprite(QString* name = nullptr) const;
 
     std::span<const ThemesConfig::Piece> GetPiecesTexture(int id, QString* name = nullptr) const;
-    std::span<const ThemesConfig::Piece> GetPiecesTexture() const { return GetPiecesTexture(_themesPieceId); }
+    std::span<const ThemesConfig::Piece> GetPiecesTexture(QString* name = nullptr) const
+    {
+        return GetPiecesTexture(_themesPieceId, name);
+    }
     /// One piece of the chosen theme; its pictures are empty when the theme has no such piece.
     ThemesConfig::Piece GetPiece(GameTypeEnum type) const;
 

@@ -13,7 +13,8 @@ GameConfig ConfigOf(const NavigationArgs* args)
     const auto* request = dynamic_cast<const GameNavigationArgs*>(args);
     if (request && request->GameConfig)
         return *request->GameConfig;
-    return {request ? request->LevelData.value() : LevelManager::Instance().LevelListAll.at(0), false};
+    // A request that names no level is taken as one of another kind.
+    return {request && request->LevelData ? *request->LevelData : LevelManager::Instance().LevelListAll.at(0), false};
 }
 
 } // namespace

@@ -125,7 +125,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: goal.x + (goal.width - goal.contentWidth) / 2 - width - Style.gapSmall
                 visible: goal.visible
-                picture.source: "qrc:/assets/pieces/classic/" + (board.turned ? "b" : "w") + "-king.svg"
+
+                // The white king, or the black one.
+                LoadGameUIPiece { spriteRenderer: ownKing.picture; type: board.turned ? 7 : 1 }
             }
 
             ScrollView {

@@ -92,6 +92,8 @@ void UIBaseGame::UpdateStateGameScene()
     ChangeState();
 
     const LevelData& level = _match->LevelData();
+    if (level.LevelType == LevelTargetEnum::Daily)
+        _player->Limit->SetText(Text("player_moves") + ' ' + Text("Unlimit"));
     const QString strength = StrengthKeys.at(static_cast<std::size_t>(level.LevelType));
     _engine->Limit->SetText(Text("ai_level") + ' ' + (strength.isEmpty() ? QString() : Text(strength)));
     _engine->Name->SetText("ChessEngine");
@@ -102,8 +104,6 @@ void UIBaseGame::UpdateStateGameScene()
         Instance_MoveChangePlayer(PlayerType::PlayerMove, _match->TimeManager()->PlayerMoveCount());
     else if (level.TimeType != TimeType::UnLimit)
         Instance_TimeChangePlayer(PlayerType::PlayerMove, _match->TimeManager()->PlayerTimeCount());
-    else
-        _player->Limit->SetText(Text("player_moves") + ' ' + Text("Unlimit"));
 }
 
 void UIBaseGame::Instance_TimeChangePlayer(PlayerType side, int seconds)
@@ -129,10 +129,11 @@ void UIBaseGame::Instance_MoveChangePlayer(PlayerType side, int moves)
 void UIBaseGame::ChangeState()
 {
     const bool isRunning = _match && !_match->IsGameOver();
-    const bool isPlayersTurn = isRunning && !_match->IsAIMove();
-    _player->SetToMove(isPlayersTurn);
-    _engine->SetToMove(isRunning && !isPlayersTurn);
-    BtnReStep->setEnabled(isPlayersTurn && _match->IsCanMoveBack() && !_isTakingBack);
+    const bool canMoveBack = isRunning && !_match->IsAIMove() && _match->IsCanMoveBack();
+    // The player's ring lights with the undo button; until there is a move to take back, the engine's does.
+    _player->SetToMove(canMoveBack);
+    _engine->SetToMove(isRunning && !canMoveBack);
+    BtnReStep->setEnabled(canMoveBack && !_isTakingBack);
     // An undo that is waiting would overtake the hint.
     BtnBoost->setEnabled(isRunning && !_match->IsHintActive() && !_isTakingBack);
     if (!isRunning) {

@@ -25,6 +25,7 @@ Item {
         btnShopKey: wallet.keys
         dailyBtn: dailyPuzzle.daily
         dailyOfferBtn: dailyGift.offer
+        adsPanel: dailyButtons
     }
     UIMenuButtons {
         id: menuButtons
@@ -135,8 +136,11 @@ Item {
     Row {
         id: dailyButtons
 
+        property real raised: 0
+
+        objectName: "LowerPanel"
         x: Style.gap
-        y: tabBar.y - height - 6
+        y: tabBar.y - height - 6 - raised
         width: menu.width - 2 * x
         height: 52
         spacing: Style.gapSmall

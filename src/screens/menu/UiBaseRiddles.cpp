@@ -39,9 +39,20 @@ void UiBaseRiddles::FillUIElementsInfo()
     UIManager->PopupClosed.Subscribe(this, &UiBaseRiddles::EnableInput);
 
     LevelsStorage::Instance().CountLevelCompleteUpdate();
+    RaiseLowerPanel();
     AnalyticsManager::Instance().StartMenu();
     UIBase::FillUIElementsInfo();
     OfferOnEntry();
+}
+
+void UiBaseRiddles::RaiseLowerPanel()
+{
+    constexpr double PanelRaise = 40;
+    if (!_adsPanel)
+        return;
+    // Through the template's own binding, so that the panel still follows the tab bar when the window changes.
+    _adsPanel->setProperty("raised", PanelRaise);
+    _adsLocalPosition = _adsPanel->position();
 }
 
 void UiBaseRiddles::OfferOnEntry()

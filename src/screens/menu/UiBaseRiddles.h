@@ -16,6 +16,8 @@ class UiBaseRiddles : public UIBase
     Q_PROPERTY(Button* btnShopKey MEMBER btnShopKey)
     Q_PROPERTY(UIDailyBtn* dailyBtn MEMBER _dailyBtn)
     Q_PROPERTY(UIDailyOfferBtn* dailyOfferBtn MEMBER _dailyOfferBtn)
+    /// The panel above the tab bar. It takes a number `raised`, by which it stands higher.
+    Q_PROPERTY(QQuickItem* adsPanel MEMBER _adsPanel)
 
 public:
     /// Asks whether to quit.
@@ -26,6 +28,7 @@ protected:
     void FillUIElementsInfo() override;
 
 private:
+    void RaiseLowerPanel();
     void OfferOnEntry();
     void OpenShop(UserStorage::UserBoostType page);
     void OnBtnGroup();
@@ -36,4 +39,7 @@ private:
     Button* btnShopKey = nullptr;
     UIDailyBtn* _dailyBtn = nullptr;
     UIDailyOfferBtn* _dailyOfferBtn = nullptr;
+    QQuickItem* _adsPanel = nullptr;
+    /// Where the lower panel stands once it is raised.
+    QPointF _adsLocalPosition;
 };

@@ -11,6 +11,7 @@ public:
     explicit RulesNavigationArgs(int ruleNumber = 0)
         : NavigationArgs(::SceneType::Menu, RuleSceneName), RuleNumber(ruleNumber)
     {}
+    RulesNavigationArgs(::SceneType sceneType, QString sceneName) : NavigationArgs(sceneType, std::move(sceneName)) {}
 
-    int RuleNumber;
+    int RuleNumber = 0;
 };

@@ -19,6 +19,19 @@ Swipe SwipeManager::Classify(QPointF stroke)
     return Swipe::None;
 }
 
+Swipe SwipeManager::SwipeTouch(const QTouchEvent& event)
+{
+    if (event.points().isEmpty())
+        return Swipe::None;
+    const QEventPoint& touch = event.points().front();
+    if (touch.state() == QEventPoint::Pressed)
+        _touchStart = touch.globalPosition();
+    if (touch.state() != QEventPoint::Released)
+        return Swipe::None;
+    const QPointF stroke = touch.globalPosition() - _touchStart;
+    return std::hypot(stroke.x(), stroke.y()) < minSwipeLength ? Swipe::None : Classify(stroke);
+}
+
 void SwipeManager::Awake()
 {
     Container::Current().Provide(*this);

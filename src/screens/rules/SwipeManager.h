@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/PointerArea.h"
 
+#include <QTouchEvent>
+
 enum class Swipe
 {
     None,
@@ -19,12 +21,19 @@ class SwipeManager : public Component, public SingleInstance<SwipeManager>
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<PointerArea*> coliders MEMBER _coliders)
+    Q_PROPERTY(float minSwipeLength MEMBER minSwipeLength)
 
 public:
     /// The direction of a stroke in screen coordinates. One near a diagonal has none.
     static Swipe Classify(QPointF stroke);
 
     void Init(Callback<Swipe> action) { _action = std::move(action); }
+
+    /// Follows the first point of a touch: where it begins is kept, and where it ends gives the direction of a stroke
+    /// at least minSwipeLength long. Every other event gives None.
+    Swipe SwipeTouch(const QTouchEvent& event);
+
+    float minSwipeLength = 20;
 
 protected:
     void Awake() override;
@@ -35,4 +44,5 @@ private:
     QList<PointerArea*> _coliders;
     Callback<Swipe> _action;
     QPointF _pressPosition;
+    QPointF _touchStart;
 };

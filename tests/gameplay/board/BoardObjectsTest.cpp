@@ -114,6 +114,42 @@ TEST_F(BoardObjectsTest, TheRegistryRefusesWhatIsNoBoardObjectAndDestroysTheRest
     EXPECT_EQ(storage.GetCount(), 0);
 }
 
+TEST_F(BoardObjectsTest, TheRegistryFindsTheLivingObjectsOfAType)
+{
+    ObjectsStorage& storage = ObjectsStorage::Instance();
+    const Ref<BasePiece> first = MakePiece(GameTypeEnum::WhiteKnight);
+    const Ref<BasePiece> second = MakePiece(GameTypeEnum::WhiteKnight);
+    MakePiece(GameTypeEnum::BlackKnight);
+    // One that is registered as it is stays unconfigured.
+    QObject* unconfigured = Make("Prefabs/BoardPiece");
+    storage.AddBoardObject(unconfigured);
+    EXPECT_THROW(storage.AddBoardObject(Stage::Instance().OverlayRoot()), std::invalid_argument);
+
+    EXPECT_THAT(storage.GetListOfObjectsByType(GameTypeEnum::WhiteKnight), ElementsAre(first, second));
+    EXPECT_THAT(storage.GetListOfObjectsByType(GameTypeEnum::None), ElementsAre(GetComponent<BasePiece>(unconfigured)));
+    Destroy(first->SceneObject());
+    game.Step();
+    EXPECT_EQ(storage.GetObjectByType(GameTypeEnum::WhiteKnight), second);
+    EXPECT_EQ(storage.GetObjectByType(GameTypeEnum::WhiteQueen), nullptr);
+    EXPECT_EQ(storage.GetCount(), 4);
+    storage.DestroyAllObjects();
+}
+
+TEST(StrategyConfigurationTest, AConfigurationStartsAsNothingAndItsCloneIsApart)
+{
+    StrategyConfiguration configuration = Configurator::GetDefaultConfiguration();
+    EXPECT_EQ(configuration.ObjectType(), GameTypeEnum::None);
+    EXPECT_EQ(configuration.ObjectColor(), GameTypeColor::None);
+    configuration.SetObjectType(GameTypeEnum::BlackQueen);
+    configuration.SetObjectColor(GameTypeColor::Black);
+
+    StrategyConfiguration clone = configuration.Clone();
+    clone.SetObjectType(GameTypeEnum::WhiteQueen);
+    EXPECT_EQ(clone.ObjectColor(), GameTypeColor::Black);
+    EXPECT_EQ(configuration.ObjectType(), GameTypeEnum::BlackQueen);
+    EXPECT_EQ(Configurator::GetBaseConfiguration().ObjectType(), GameTypeEnum::None);
+}
+
 // No 3D is drawn without a display, so nothing else would notice a piece that is inside out, too wide or slow to draw.
 TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
 {

@@ -30,6 +30,15 @@ protected:
         return moves.join(' ');
     }
 
+    /// The pieces that a match has placed on the board of this scene.
+    static int PiecesUnder(QObject* scene)
+    {
+        const QList<QQuickItem*> pieces = ComponentsUnder<BoardView>(scene).at(0)->PieceLayer->childItems();
+        return static_cast<int>(std::ranges::count_if(pieces, [](const QQuickItem* piece) {
+            return IsAlive(piece) && piece->objectName().startsWith("piece_");
+        }));
+    }
+
     static LevelData WithBudget(LevelData level, int moves)
     {
         level.TimeType = TimeType::LimitCountMove;
@@ -300,6 +309,38 @@ TEST_F(GameManagerTest, ClosingTheGameInTheMiddleOfAMoveSavesAllOfIt)
     EXPECT_EQ(Moves(), "e1-c1 a1-d1(castling)");
     board.WaitForTurn();
     EXPECT_FALSE(Record()._aiMove.empty());
+}
+
+TEST_F(GameManagerTest, AQueueThatTheBoardCannotFollowIsDroppedAndThePiecesFollowTheRules)
+{
+    // An empty target square, an entry cut short, and no squares at all.
+    for (const std::string queue : {"e2e4", "e2", "zzzz"}) {
+        Open(Level(Start));
+        Match().chessEngine.c0_moves2do = queue;
+        Match().chessEngine.c0_moving = true;
+        game.Wait(0.5);
+        EXPECT_FALSE(Match().IsAnimating()) << queue;
+        EXPECT_EQ(board.PiecesOnScreen(), PiecesInRules()) << queue;
+    }
+}
+
+TEST_F(GameManagerTest, AMatchKeepsToTheBoardOfItsOwnScene)
+{
+    // The first board under the window belongs to another scene.
+    const Ref<QObject> other = MakeScene();
+    Open(Level(Start));
+    EXPECT_EQ(PiecesUnder(other), 0);
+
+    // A second match beside the first survives its end.
+    const Ref<GameManager> first = &Match();
+    GameManager::Create(other)->Initialization(GameConfig(Level(Start), false));
+    game.Step();
+    ASSERT_EQ(PiecesUnder(other), 32);
+    first->OnMatchQuit();
+    game.Step();
+    EXPECT_EQ(PiecesUnder(other), 32);
+    Match().OnMatchQuit();
+    Destroy(other);
 }
 
 TEST_F(GameManagerTest, TheEngineSearchesNoDeeperThanTheRemoteLimit)

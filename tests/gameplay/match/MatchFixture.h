@@ -42,13 +42,19 @@ protected:
     void Open(const LevelData& level)
     {
         Leave();
-        QQmlComponent scene(&Templates::Instance().Engine());
-        scene.setData(Scene, {});
-        _scene = Templates::Instance().Instantiate(scene, Stage::Instance().UiRoot());
+        _scene = MakeScene();
         GameManager::Create(_scene)->Initialization(GameConfig(level, level.IsCustom));
         results.clear();
         Match().gameComplete.Subscribe(&Match(), [this](bool isWin) { results.push_back(isWin); });
         game.Step();
+    }
+
+    /// A game scene with a board and the rows of captures, but no match.
+    static QObject* MakeScene()
+    {
+        QQmlComponent scene(&Templates::Instance().Engine());
+        scene.setData(Scene, {});
+        return Templates::Instance().Instantiate(scene, Stage::Instance().UiRoot());
     }
 
     void Leave()

@@ -50,6 +50,28 @@ TEST_F(MatchManagerTest, TheRowsOfCapturesFollowTheSettingTheThemeAResumeAndAnUn
     EXPECT_EQ(Record()._playerMove.at(1).Move, "a2-a3");
 }
 
+TEST_F(MatchManagerTest, TheIconsOfCapturesStandSideBySideInTheFrameOfTheCapture)
+{
+    Open(Level("4k3/8/8/3p1p2/8/8/8/3RK3 w - - 0 1"));
+    board.Move("d1d5");
+    board.Reply("e8-e7");
+    board.Move("d5f5");
+    game.Wait(0.3);
+    const std::vector<Ref<Sprite>> icons =
+        ComponentsUnder<Sprite>(FindByName(Stage::Instance().UiRoot(), "PlayerChess"));
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_GT(icons[1]->x(), icons[0]->x());
+}
+
+TEST_F(MatchManagerTest, AnIconIsHeldOnce)
+{
+    PieceView view;
+    auto* icon = new Sprite(Stage::Instance().OverlayRoot());
+    view.AddObject(icon);
+    view.AddObject(icon);
+    EXPECT_FALSE(view.RemoveObject());
+}
+
 TEST_F(MatchManagerTest, LeavingSavesAFreeGameButNotAPuzzle)
 {
     for (const LevelTargetEnum type : {LevelTargetEnum::OtherLight, LevelTargetEnum::Free}) {

@@ -66,6 +66,33 @@ TEST_F(AudioManagerTest, AnAnnouncementIsInThePlayersLanguageOrElseInEnglish)
     EXPECT_THAT(game.Sounds.Played, ElementsAre("Check_pt-BR", "Check_en-US"));
 }
 
+TEST_F(AudioManagerTest, AnEffectIsPlayedByItsPlaceAndTheLastOneTellsItsLength)
+{
+    AppSettings::SetIsMusicOn(true);
+    EXPECT_EQ(Audio().SoundClipLength(), 0);
+    EXPECT_TRUE(Audio().PlayPopupSound(2));
+    EXPECT_TRUE(Audio().PlayPopupSound(-1));
+    EXPECT_TRUE(Audio().PlayPopupSound(8));
+    EXPECT_THAT(game.Sounds.Played, ElementsAre("ButtonClick"));
+    // 3223 samples at 22.05 kHz.
+    EXPECT_NEAR(Audio().SoundClipLength(), 0.146, 0.001);
+
+    Audio().StopPlayingSound();
+    EXPECT_EQ(Audio().SoundClipLength(), 0);
+}
+
+TEST_F(AudioManagerTest, TheMusicSideStaysSilentAsThereIsNoMusic)
+{
+    for (const bool isOn : {false, true}) {
+        Audio().SetIsSoundOn(isOn);
+        Audio().PauseBackgroundMusic(true);
+        Audio().PauseBackgroundMusic(false);
+        EXPECT_EQ(Audio().IsSoundOn(), isOn);
+    }
+    EXPECT_EQ(Audio().MusicClipLength(), 0);
+    EXPECT_THAT(game.Sounds.Played, IsEmpty());
+}
+
 TEST_F(AudioManagerTest, OnlyStalemateNeverVibratesAndNothingDoesWithTheSettingOff)
 {
     for (const bool isOn : {true, false}) {

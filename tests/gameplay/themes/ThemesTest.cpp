@@ -50,7 +50,7 @@ TEST_F(ThemesTest, EveryPictureOfTheCatalogueIsShipped)
         EXPECT_TRUE(QFile::exists(':' + picture.path())) << picture.path().toStdString();
 }
 
-TEST_F(ThemesTest, ChoosingALockedThemeChoosesTheFirstAndStillTellsTheListeners)
+TEST_F(ThemesTest, ChoosingALockedThemeChoosesTheFirstAndStillTellsTheListenersUnlessItIsQuiet)
 {
     int changes = 0;
     Themes().OnChangeThemesBoard.Subscribe(&Themes(), [&] { ++changes; });
@@ -64,6 +64,27 @@ TEST_F(ThemesTest, ChoosingALockedThemeChoosesTheFirstAndStillTellsTheListeners)
     EXPECT_EQ(Themes().ThemesBoardId(), 0);
     EXPECT_EQ(Themes().ThemesPieceId(), 0);
     EXPECT_EQ(changes, 4);
+
+    Themes().ThemesBoardId(FreeTheme);
+    Themes().ThemesPieceId(PremiumPieces);
+    EXPECT_EQ(Themes().ThemesBoardId(), FreeTheme);
+    EXPECT_EQ(Themes().ThemesPieceId(), 0);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ThemesTest, TheChosenThemesTellTheirNames)
+{
+    Themes().SetThemesBoardId(FreeTheme);
+    Themes().SetThemesPieceId(FreeTheme);
+    QString board;
+    QString pieces;
+    QString sprite;
+    EXPECT_EQ(Themes().GetBoardTexture(true, &board), Themes().GetBoardTheme(FreeTheme)->Texture);
+    EXPECT_FALSE(Themes().GetBoardSprite(&sprite).isEmpty());
+    EXPECT_FALSE(Themes().GetPiecesTexture(&pieces).empty());
+    EXPECT_EQ(board, Themes().GetBoardTheme(FreeTheme)->Name);
+    EXPECT_EQ(sprite, board);
+    EXPECT_EQ(pieces, Themes().GetPiecesTheme()->Name);
 }
 
 TEST_F(ThemesTest, AnUnlockedThemeIsSharpAndStaysChosenAfterARestart)
@@ -98,6 +119,8 @@ TEST_F(ThemesTest, ASinglePieceFollowsTheChosenTheme)
 
     Themes().SetThemesPieceId(FreeTheme);
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/b-knight.svg"));
+    GetComponent<LoadGamePiece>(picture)->SetType(static_cast<int>(GameTypeEnum::WhiteKing));
+    EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/w-king.svg"));
 }
 
 TEST_F(ThemesTest, ListItemsShowTheirThemeAndAnswerATapWithItsId)

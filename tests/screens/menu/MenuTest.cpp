@@ -55,6 +55,17 @@ TEST_F(MenuTest, EachPageOpensOnItsFirstTabAndThenOnTheLastOneChosenEvenAfterARe
     EXPECT_EQ(List().Count(), std::ssize(LevelManager::Instance().LevelListOtherHard));
 }
 
+TEST_F(MenuTest, TheLowerPanelStandsFortyPointsAboveItsPlaceAtAnySize)
+{
+    for (const QSize size : {QSize(360, 640), QSize(800, 1280)}) {
+        Stage::Instance().Window().resize(size);
+        game.Step();
+        const QQuickItem& panel = game.Get("LowerPanel");
+        const QQuickItem& tabBar = *game.Get("BtnLibrary").parentItem();
+        EXPECT_EQ(tabBar.y() - panel.y() - panel.height(), 6 + 40);
+    }
+}
+
 TEST_F(MenuTest, AStoredPageThatNoTabLeadsToIsPassedOver)
 {
     AppSettings::SetMenuPage(3);

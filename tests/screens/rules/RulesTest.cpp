@@ -2,6 +2,7 @@
 #include "framework/navigation/NavigationService.h"
 #include "gameplay/match/GameManager.h"
 #include "screens/rules/RulesNavigationArgs.h"
+#include "screens/rules/SwipeManager.h"
 #include "support/BoardPlayer.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,26 @@ TEST_F(Tutorial, OnlyLevelSwipesTurnThePage)
     for (const auto& [stroke, title] : strokes) {
         SwipeBy(stroke);
         EXPECT_EQ(game.TextOf("PieceTitle"), title) << stroke.x() << ',' << stroke.y();
+    }
+}
+
+TEST(SwipeTouchTest, ATouchGivesTheDirectionOfAStrokeLongEnough)
+{
+    const auto touch = [](QEventPoint::State state, QPointF place) {
+        const QEvent::Type type = state == QEventPoint::Pressed    ? QEvent::TouchBegin
+                                  : state == QEventPoint::Released ? QEvent::TouchEnd
+                                                                   : QEvent::TouchUpdate;
+        return QTouchEvent(type, nullptr, Qt::NoModifier, {QEventPoint(1, state, place, place)});
+    };
+    const std::pair<QPointF, Swipe> strokes[] = {
+        {{-30, 5}, Swipe::Left}, {{0, -30}, Swipe::Up}, {{19, 0}, Swipe::None}, {{25, 25}, Swipe::None}};
+    SwipeManager swipes;
+    for (const auto& [stroke, direction] : strokes) {
+        const QPointF start(100, 200);
+        EXPECT_EQ(swipes.SwipeTouch(touch(QEventPoint::Pressed, start)), Swipe::None);
+        EXPECT_EQ(swipes.SwipeTouch(touch(QEventPoint::Updated, start + stroke)), Swipe::None);
+        EXPECT_EQ(swipes.SwipeTouch(touch(QEventPoint::Released, start + stroke)), direction)
+            << stroke.x() << ',' << stroke.y();
     }
 }
 
