@@ -25,6 +25,9 @@ Column {
         width: bar.width
         height: energy.height
         visible: false
+        // The rewards are laid along the bar by hand, from the first attempt's on the left.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         Picture {
             id: medal

@@ -115,6 +115,8 @@ OverlayPage {
             id: bar
 
             width: parent.width
+            // Time runs from the left in every language.
+            LayoutMirroring.enabled: false
         }
         TextLabel {
             id: warningLabel

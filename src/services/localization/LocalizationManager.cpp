@@ -8,6 +8,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/PreferencesWrapper.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/ui/Viewport.h"
 #include "services/config/RemoteConfig.h"
 #include "services/localization/LockitLookup.h"
 
@@ -115,6 +116,8 @@ void LocalizationManager::ChooseLocale()
     const QString previous = std::exchange(
         _currentLocale,
         LocalesHelper::GetLockitLocale(isChosen ? PreferencesWrapper::GetString(ChosenLocaleKey) : LocaleOfDevice()));
+    if (auto* viewport = TryResolve<Viewport>())
+        viewport->SetRightToLeft(QLocale(_currentLocale).textDirection() == Qt::RightToLeft);
     if (previous.isEmpty() || previous == _currentLocale)
         return;
 
