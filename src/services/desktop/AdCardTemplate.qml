@@ -117,6 +117,7 @@ OverlayPage {
             width: parent.width
             // Time runs from the left in every language.
             LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
         }
         TextLabel {
             id: warningLabel
