@@ -17,6 +17,9 @@ BoardView {
     }
 
     anchors.fill: parent
+    // A board reads the same in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     stage: stage
     squareLayer: squareLayer
     pieceLayer: pieceLayer

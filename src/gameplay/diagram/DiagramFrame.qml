@@ -12,6 +12,9 @@ Rectangle {
 
     implicitHeight: width
     radius: Math.min(rim * 1.5, Style.radiusSmall)
+    // A board reads the same in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     color: logic.frameColor
 
     UIBoard {

@@ -37,7 +37,8 @@ Routine DestroyAfter(QObject* object, double seconds)
 
 Stage::Stage(QSize windowSize)
     : _window(std::make_unique<QQuickWindow>()), _viewport(&Resolve<Viewport>()),
-      _column(new QQuickItem(_window->contentItem())), _overlay(NewLayer(_column, 1))
+      _column(qobject_cast<QQuickItem*>(Templates::Instance().Instantiate("Column", _window->contentItem()))),
+      _overlay(NewLayer(_column, 1))
 {
     Templates& templates = Templates::Instance();
     templates.Engine().addImageProvider(TintProvider::Name, new TintProvider);

@@ -25,4 +25,10 @@ void Viewport::Fit(QSize windowSize)
     Q_EMIT changed();
 }
 
+void Viewport::SetRightToLeft(bool isRightToLeft)
+{
+    if (std::exchange(_isRightToLeft, isRightToLeft) != isRightToLeft)
+        Q_EMIT rightToLeftChanged();
+}
+
 #include "moc_Viewport.cpp"

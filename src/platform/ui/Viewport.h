@@ -8,7 +8,8 @@ class QJSEngine;
 class QQmlEngine;
 
 /// How the portrait column lies in the window. Templates are laid out in points: the column is 360 to 420 of them wide
-/// and at least 640 high, and is scaled to the window as a whole.
+/// and at least 640 high, and is scaled to the window as a whole. In a right-to-left language it is laid out from the
+/// right.
 class Viewport : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ class Viewport : public QObject
     QML_SINGLETON
     Q_PROPERTY(qreal scale READ Scale NOTIFY changed)
     Q_PROPERTY(QRectF windowRect READ WindowRect NOTIFY changed)
+    Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY rightToLeftChanged)
 
 public:
     static constexpr QSize SmallestColumn{360, 640};
@@ -34,11 +36,17 @@ public:
     /// The whole window in the column's coordinates, for what must reach its edges.
     QRectF WindowRect() const { return _windowRect; }
 
+    /// Whether rows, lists and anchors run from the right, as the current language reads.
+    bool IsRightToLeft() const { return _isRightToLeft; }
+    void SetRightToLeft(bool isRightToLeft);
+
 Q_SIGNALS:
     void changed();
+    void rightToLeftChanged();
 
 private:
     qreal _scale = 1;
     QSizeF _columnSize;
     QRectF _windowRect;
+    bool _isRightToLeft = false;
 };

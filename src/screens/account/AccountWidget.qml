@@ -6,7 +6,8 @@ CardButton {
     id: widget
 
     objectName: "BtnAccount"
-    implicitWidth: score.x + Math.max(Style.gapLarge, score.implicitWidth) + action.width + Style.gapSmall + Style.gap
+    implicitWidth: Style.gapTiny + avatar.width + Style.gapSmall + scoreMark.width + Style.gapTiny
+                   + Math.max(Style.gapLarge, score.implicitWidth) + action.width + Style.gapSmall + Style.gap
     implicitHeight: Style.tapSize
     radius: height / 2
 
@@ -22,17 +23,16 @@ CardButton {
         id: avatar
 
         objectName: "Avatar"
-        x: Style.gapTiny
-        y: x
-        width: widget.height - 2 * x
+        anchors { left: parent.left; leftMargin: Style.gapTiny }
+        y: Style.gapTiny
+        width: widget.height - 2 * y
         height: width
         name: "avatar"
     }
     Picture {
         id: scoreMark
 
-        x: avatar.x + avatar.width + Style.gapSmall
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: avatar.right; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
         width: Style.iconSmall
         height: width
         name: "score"
@@ -41,9 +41,7 @@ CardButton {
         id: score
 
         objectName: "UserScore"
-        x: scoreMark.x + scoreMark.width + Style.gapTiny
-        anchors.verticalCenter: parent.verticalCenter
-        width: action.x - x - Style.gapTiny
+        anchors { left: scoreMark.right; right: action.left; margins: Style.gapTiny; verticalCenter: parent.verticalCenter }
         bold: true
         maxLines: 1
     }
@@ -70,8 +68,7 @@ CardButton {
     Icon {
         id: action
 
-        x: widget.width - width - Style.gap
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
         visible: !spinner.running
         size: Style.iconSmall + 2
         name: account.signedIn ? "leaderboard" : "sign-in"

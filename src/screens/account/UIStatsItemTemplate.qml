@@ -14,8 +14,7 @@ Card {
     Picture {
         id: picture
 
-        x: Style.gapSmall
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
         width: Style.iconLarge - Style.gapTiny
         height: width
         name: "avatar"

@@ -24,9 +24,8 @@ CardButton {
     DayIcon {
         id: leaf
 
-        x: Style.gapSmall + 2
+        anchors { left: parent.left; leftMargin: Style.gapSmall + 2; verticalCenter: parent.verticalCenter }
         width: 32
-        anchors.verticalCenter: parent.verticalCenter
     }
     Sparkles {
         id: sparkles

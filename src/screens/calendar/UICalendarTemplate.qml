@@ -57,7 +57,7 @@ Item {
         id: previous
 
         objectName: "BtnPreviousMonth"
-        x: days.x
+        anchors.left: days.left
         y: Style.gapTiny
         icon: "chevron-left"
     }
@@ -99,7 +99,7 @@ Item {
     Row {
         id: weekdays
 
-        x: days.x
+        anchors.left: days.left
         y: previous.y + previous.height + Style.gapTiny
         height: 24
     }
@@ -115,7 +115,7 @@ Item {
         id: play
 
         objectName: "BtnPlayDaily"
-        x: days.x
+        anchors.left: days.left
         y: page.height - height - Style.gapSmall
         width: days.width
         icon: enabled ? "play" : "check"

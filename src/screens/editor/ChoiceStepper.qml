@@ -25,8 +25,8 @@ Card {
         radius: Style.radius - Style.gapTiny
     }
 
-    Step { id: previousButton; x: Style.gapTiny; icon: "chevron-left" }
+    Step { id: previousButton; anchors { left: parent.left; leftMargin: Style.gapTiny } icon: "chevron-left" }
     Line { id: caption; y: Style.gapTiny; height: 18; size: Style.fontTiny; color: Style.textMuted }
     Line { id: valueLabel; y: caption.y + caption.height - 2; height: 26; size: Style.fontButton; bold: true }
-    Step { id: nextButton; x: stepper.width - width - Style.gapTiny; icon: "chevron-right" }
+    Step { id: nextButton; anchors { right: parent.right; rightMargin: Style.gapTiny } icon: "chevron-right" }
 }

@@ -37,7 +37,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Style.gapTiny }
         height: Style.tapSize
 
-        IconButton { id: back; objectName: "BtnBack"; kind: "quiet"; icon: "back" }
+        IconButton { id: back; objectName: "BtnBack"; anchors.left: parent.left; kind: "quiet"; icon: "back" }
         IconButton { id: settings; objectName: "BtnSettings"; anchors.right: parent.right; kind: "quiet"; icon: "settings" }
 
         Row {
@@ -65,13 +65,12 @@ Item {
             id: engine
 
             objectName: "Engine"
-            x: Style.gapSmall
-            width: parent.width - 2 * x
+            anchors { left: parent.left; right: parent.right; margins: Style.gapSmall }
             avatar: "avatar-engine"
             capturesName: "EnemyChess"
             capturesViewName: "ScrollViewEnemy"
 
-            Spinner { objectName: "WaiterRoot"; x: -3; y: -3; size: engine.height + 6; tint: Style.ivory }
+            Spinner { objectName: "WaiterRoot"; anchors { left: parent.left; leftMargin: -3 } y: -3; size: engine.height + 6; tint: Style.ivory }
         }
 
         Item {
@@ -88,9 +87,7 @@ Item {
             id: player
 
             objectName: "Player"
-            anchors { top: table.bottom; topMargin: middle.spacing }
-            x: Style.gapSmall
-            width: parent.width - 2 * x
+            anchors { top: table.bottom; left: parent.left; right: parent.right; topMargin: middle.spacing; margins: Style.gapSmall }
             avatar: "avatar"
             capturesName: "PlayerChess"
             capturesViewName: "ScrollViewPlayer"
@@ -123,7 +120,8 @@ Item {
                 id: ownKing
 
                 anchors.verticalCenter: parent.verticalCenter
-                x: goal.x + (goal.width - goal.contentWidth) / 2 - width - Style.gapSmall
+                x: LayoutMirroring.enabled ? goal.x + (goal.width + goal.contentWidth) / 2 + Style.gapSmall
+                                           : goal.x + (goal.width - goal.contentWidth) / 2 - width - Style.gapSmall
                 visible: goal.visible
 
                 // The white king, or the black one.
@@ -135,6 +133,9 @@ Item {
 
                 anchors { fill: parent; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
                 horizontal: true
+                // Moves are written from the left in every language.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
 
                 Row {
                     id: moveRow
@@ -187,6 +188,7 @@ Item {
             Row {
                 x: parent.width / 2
                 y: 9
+                LayoutMirroring.enabled: false
 
                 Icon { y: 2; name: "energy"; size: 16; tint: hint.ink }
                 TextLabel { id: price; objectName: "HintPrice"; height: 20; size: Style.fontSmall; bold: true; maxLines: 1; color: hint.ink }

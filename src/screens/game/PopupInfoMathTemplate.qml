@@ -66,6 +66,9 @@ PopupFrame {
 
         ScrollView {
             anchors.fill: parent
+            // Moves are written from the left in every language.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             Grid { id: moves; width: parent.width; columns: 2 }
         }

@@ -18,6 +18,7 @@ SidePanel {
     Rectangle {
         id: ring
 
+        anchors.left: parent.left
         width: side.height
         height: width
         radius: width / 2
@@ -39,6 +40,7 @@ SidePanel {
             id: name
 
             objectName: "Name"
+            anchors.left: parent.left
             width: Math.min(implicitWidth, parent.width * (score.text ? 0.55 : 1))
             height: 24
             bold: true
@@ -60,6 +62,7 @@ SidePanel {
         Flickable {
             id: capturesView
 
+            anchors.left: parent.left
             y: 25
             width: parent.width
             height: Style.iconSmall

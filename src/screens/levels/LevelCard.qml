@@ -53,7 +53,7 @@ CardButton {
     Picture {
         id: emblem
 
-        x: card.inset
+        anchors { left: parent.left; leftMargin: card.inset }
         y: card.inset
         width: Style.icon
         height: width
@@ -77,9 +77,8 @@ CardButton {
         id: name
 
         objectName: "Title"
-        x: emblem.x + emblem.width + card.inset
+        anchors { left: emblem.right; right: parent.right; margins: card.inset }
         y: emblem.y
-        width: card.width - x - card.inset
         height: emblem.height
         size: Style.fontSmall
         bold: true
@@ -89,7 +88,7 @@ CardButton {
         id: detail
 
         objectName: "Detail"
-        x: preview.x + 2
+        anchors { left: preview.left; leftMargin: 2 }
         y: preview.y + preview.height + 2
         width: preview.width - Style.gapSmall - (novelty.visible ? novelty.width : solved.visible ? stars.width : 0)
         height: 18

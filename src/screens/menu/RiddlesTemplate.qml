@@ -43,15 +43,14 @@ Item {
     WalletBar {
         id: wallet
 
-        x: Style.gap
+        anchors { left: parent.left; right: settings.left; leftMargin: Style.gap; rightMargin: Style.gapTiny }
         y: Style.gapTiny
-        width: settings.x - x - Style.gapTiny
     }
     IconButton {
         id: settings
 
         objectName: "BtnSettings"
-        x: menu.width - width - Style.gapSmall
+        anchors { right: parent.right; rightMargin: Style.gapSmall }
         y: wallet.y
         kind: "quiet"
         icon: "settings"
@@ -62,9 +61,8 @@ Item {
         id: heading
 
         objectName: "MenuTitle"
-        x: Style.margin
+        anchors { left: parent.left; right: account.left; leftMargin: Style.margin; rightMargin: Style.gap }
         y: wallet.y + wallet.height
-        width: account.x - x - Style.gap
         height: Style.tapSize
         size: Style.fontTitle
         bold: true
@@ -73,7 +71,7 @@ Item {
     Row {
         id: account
 
-        x: menu.width - width - Style.gap
+        anchors { right: parent.right; rightMargin: Style.gap }
         y: heading.y
 
         IconButton { id: group; objectName: "BtnGroup"; kind: "quiet"; icon: "group" }

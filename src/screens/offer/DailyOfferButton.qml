@@ -23,8 +23,7 @@ CardButton {
     Picture {
         id: gift
 
-        x: Style.gapSmall
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
         width: 38
         height: width
         name: "gift"

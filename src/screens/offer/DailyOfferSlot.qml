@@ -71,8 +71,7 @@ CardButton {
         Icon {
             id: video
 
-            x: Style.gapSmall
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
             visible: !spinner.running
             name: "video"
             tint: Style.textOnBright
@@ -86,7 +85,7 @@ CardButton {
         }
         TextLabel {
             anchors.fill: parent
-            anchors.leftMargin: video.x + video.width + Style.gapTiny
+            anchors.leftMargin: Style.gapSmall + video.width + Style.gapTiny
             anchors.rightMargin: Style.gapTiny
             key: "daily_offer_take"
             maxLines: 1

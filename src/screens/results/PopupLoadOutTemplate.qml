@@ -18,8 +18,7 @@ PopupFrame {
         Icon {
             id: glyph
 
-            x: Style.gapSmall
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: Style.gapSmall; verticalCenter: parent.verticalCenter }
             size: Style.iconSmall
             tint: Style.wood
         }
@@ -27,7 +26,7 @@ PopupFrame {
             id: label
 
             anchors.fill: parent
-            anchors.leftMargin: glyph.width + 2 * glyph.x
+            anchors.leftMargin: glyph.width + 2 * Style.gapSmall
             anchors.rightMargin: Style.gapTiny
             size: Style.fontSmall
         }

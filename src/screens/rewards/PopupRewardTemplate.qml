@@ -69,6 +69,8 @@ Item {
                 id: amount
 
                 anchors.centerIn: parent
+                // A number reads from the left in every language.
+                LayoutMirroring.enabled: false
 
                 TextLabel { text: "+"; size: Style.fontHuge; bold: true; color: Style.gold }
                 TextLabel { id: count; objectName: "RewardCount"; size: Style.fontHuge; bold: true; color: Style.gold }

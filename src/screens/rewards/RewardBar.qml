@@ -26,10 +26,16 @@ Column {
         height: energy.height
         visible: false
 
+        // Where a reward lies that the bar reaches at this share of its length, from its start.
+        function along(share: real, slot: Item): real {
+            const fromLeft = panel.LayoutMirroring.enabled ? 1 - share : share
+            return fill.x + fill.width * fromLeft - slot.width / 2
+        }
+
         Picture {
             id: medal
 
-            x: Style.gapTiny
+            anchors { left: parent.left; leftMargin: Style.gapTiny }
             width: Style.tapSize
             height: width
             visible: score.text !== ""
@@ -52,14 +58,16 @@ Column {
             id: fill
 
             objectName: "RewardFill"
-            x: medal.visible ? medal.x + medal.width + Style.gapTiny : 0
+            readonly property real start: medal.visible ? 2 * Style.gapTiny + medal.width : 0
+
+            anchors { left: parent.left; leftMargin: start }
             y: (energy.width - height) / 2
-            width: panel.width - x - energy.width / 2 - Style.gapSmall
+            width: panel.width - start - energy.width / 2 - Style.gapSmall
             color: Style.gold
         }
-        RewardSlot { id: energy; objectName: "SlotEnergy"; x: fill.x + fill.width * 0.2 - width / 2; picture: "energy" }
-        RewardSlot { objectName: "SlotKey"; x: fill.x + fill.width * 0.5 - width / 2; picture: "key" }
-        RewardSlot { objectName: "SlotCoins"; x: fill.x + fill.width - width / 2; picture: "coin" }
+        RewardSlot { id: energy; objectName: "SlotEnergy"; x: panel.along(0.2, energy); picture: "energy" }
+        RewardSlot { id: keySlot; objectName: "SlotKey"; x: panel.along(0.5, keySlot); picture: "key" }
+        RewardSlot { id: coinSlot; objectName: "SlotCoins"; x: panel.along(1, coinSlot); picture: "coin" }
     }
     TextLabel {
         id: note

@@ -22,14 +22,13 @@ Item {
         id: back
 
         objectName: "BtnClose"
-        x: Style.gap
+        anchors { left: parent.left; leftMargin: Style.gap }
         y: Style.gapSmall
         icon: "back"
     }
     TextLabel {
-        x: back.x + back.width + Style.gapSmall
-        anchors.verticalCenter: back.verticalCenter
-        width: scene.width - 2 * x
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        width: scene.width - 2 * (Style.gap + back.width + Style.gapSmall)
         key: "rules_title"
         size: Style.fontTitle
         bold: true
@@ -40,7 +39,8 @@ Item {
     Card {
         id: page
 
-        x: Style.gap
+        anchors.left: parent.left
+        anchors.leftMargin: Style.gap
         anchors.top: back.bottom
         anchors.topMargin: Style.gapSmall
         anchors.bottom: board.top
@@ -50,7 +50,7 @@ Item {
         Rectangle {
             id: medal
 
-            x: Style.gap
+            anchors { left: parent.left; leftMargin: Style.gap }
             y: Style.gap
             width: 48
             height: width
@@ -69,9 +69,7 @@ Item {
             id: name
 
             objectName: "PieceTitle"
-            x: medal.x + medal.width + Style.gap
-            anchors.verticalCenter: medal.verticalCenter
-            width: page.width - x - Style.gap
+            anchors { left: medal.right; right: parent.right; margins: Style.gap; verticalCenter: medal.verticalCenter }
             size: Style.fontTitle
             bold: true
             maxLines: 1
@@ -119,7 +117,8 @@ Item {
 
     IconButton {
         objectName: "BtnPrevious"
-        x: Style.gap
+        anchors.left: parent.left
+        anchors.leftMargin: Style.gap
         anchors.bottom: next.bottom
         width: next.width
         icon: "chevron-left"

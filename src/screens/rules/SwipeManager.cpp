@@ -1,5 +1,7 @@
 #include "screens/rules/SwipeManager.h"
 
+#include "platform/ui/Viewport.h"
+
 #include <QVector2D>
 
 #include <cmath>
@@ -43,7 +45,11 @@ void SwipeManager::Awake()
 
 void SwipeManager::OnRelease(const PointerArea& area, QPointF point)
 {
-    Swipe direction = Classify(point - _pressPosition);
+    QPointF stroke = point - _pressPosition;
+    // The pages lie from the right in a right-to-left language, so a stroke to the right turns to the next one there.
+    if (const Viewport* viewport = TryResolve<Viewport>(); viewport && viewport->IsRightToLeft())
+        stroke.setX(-stroke.x());
+    Swipe direction = Classify(stroke);
     if (point == _pressPosition && area.objectName().contains("Previous"))
         direction = Swipe::Right;
     else if (point == _pressPosition && area.objectName().contains("Next"))

@@ -27,8 +27,7 @@ PopupFrame {
             Picture {
                 id: banner
 
-                x: Style.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: Style.gap; verticalCenter: parent.verticalCenter }
                 width: Style.iconLarge
                 height: Style.icon
                 source: "qrc:/assets/flags/default.svg"

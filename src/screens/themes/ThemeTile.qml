@@ -59,7 +59,7 @@ CardButton {
         id: padlock
 
         objectName: "ThemeLock"
-        x: tile.width - width
+        anchors.right: parent.right
         color: Style.sunken
         icon: "lock"
         tint: Style.gold
@@ -68,7 +68,7 @@ CardButton {
         id: tick
 
         objectName: "ThemeChosen"
-        x: tile.width - width
+        anchors.right: parent.right
         color: Style.accent
         icon: "check"
         tint: Style.textOnBright

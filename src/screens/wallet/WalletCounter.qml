@@ -33,8 +33,7 @@ Button {
         id: symbol
 
         objectName: ["WalletEnergy", "WalletCoins", "WalletKeys"][panel.type]
-        x: Style.gapTiny
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: Style.gapTiny; verticalCenter: parent.verticalCenter }
         width: 28
         height: width
         name: ["energy", "coin", "key"][panel.type]
@@ -42,9 +41,12 @@ Button {
         UIPingPong { id: pulse; scale: 0.3; duration: 0.15; delay: 0; loop: 1; runInAwake: false }
     }
     Column {
-        x: symbol.x + symbol.width
-        anchors.verticalCenter: parent.verticalCenter
-        width: (more.visible ? more.x : counter.width - Style.gapSmall) - x
+        anchors {
+            left: symbol.right
+            right: more.visible ? more.left : parent.right
+            rightMargin: more.visible ? 0 : Style.gapSmall
+            verticalCenter: parent.verticalCenter
+        }
         spacing: -Style.gapTiny
 
         TextLabel {
@@ -70,8 +72,7 @@ Button {
     Icon {
         id: more
 
-        x: counter.width - width - 6
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         visible: counter.interactive
         name: "plus"
         size: 14

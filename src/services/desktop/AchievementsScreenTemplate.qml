@@ -18,8 +18,7 @@ OverlayList {
         Rectangle {
             id: badge
 
-            x: Style.gap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: Style.gap; verticalCenter: parent.verticalCenter }
             width: 48
             height: width
             radius: width / 2

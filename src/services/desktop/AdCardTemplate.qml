@@ -115,6 +115,9 @@ OverlayPage {
             id: bar
 
             width: parent.width
+            // Time runs from the left in every language.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
         }
         TextLabel {
             id: warningLabel

@@ -20,8 +20,7 @@ OverlayList {
         Rectangle {
             id: medal
 
-            x: Style.gap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: Style.gap; verticalCenter: parent.verticalCenter }
             width: 30
             height: width
             radius: width / 2

@@ -34,7 +34,7 @@ Item {
         id: close
 
         objectName: "BtnClose"
-        x: page.width - width - Style.gap
+        anchors { right: parent.right; rightMargin: Style.gap }
         y: Style.gap
         icon: "close"
         iconSize: 20

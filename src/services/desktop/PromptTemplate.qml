@@ -70,17 +70,15 @@ PopupFrame {
             Icon {
                 id: pointIcon
 
-                x: Style.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: Style.gap; verticalCenter: parent.verticalCenter }
                 name: point.modelData.icon
                 tint: Style.wood
             }
             TextLabel {
                 id: pointText
 
-                x: pointIcon.width + 2 * Style.gap
+                anchors { left: pointIcon.right; right: parent.right; margins: Style.gap }
                 y: Style.gap
-                width: point.width - x - Style.gap
                 size: Style.fontSmall
                 text: point.modelData.text
             }

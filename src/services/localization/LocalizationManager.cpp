@@ -6,6 +6,7 @@
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/settings/PreferencesWrapper.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/ui/Viewport.h"
 #include "services/config/RemoteConfig.h"
 #include "services/localization/LockitLookup.h"
 
@@ -112,6 +113,8 @@ void LocalizationManager::ChooseLocale()
     const bool isChosen = PreferencesWrapper::Exists(ChosenLocaleKey);
     _currentLocale =
         LocalesHelper::GetLockitLocale(isChosen ? PreferencesWrapper::GetString(ChosenLocaleKey) : LocaleOfDevice());
+    if (auto* viewport = TryResolve<Viewport>())
+        viewport->SetRightToLeft(QLocale(_currentLocale).textDirection() == Qt::RightToLeft);
 }
 
 void LocalizationManager::LoadAllLanguages()

@@ -1,6 +1,7 @@
 #include "chess/rules/Perft.h"
 #include "framework/navigation/NavigationService.h"
 #include "gameplay/match/GameManager.h"
+#include "platform/storage/Preferences.h"
 #include "screens/rules/RulesNavigationArgs.h"
 #include "screens/rules/SwipeManager.h"
 #include "support/BoardPlayer.h"
@@ -12,8 +13,9 @@ namespace {
 class Tutorial : public testing::Test
 {
 protected:
-    Tutorial()
+    explicit Tutorial(const QString& locale = "en-US")
     {
+        Preferences(game.DataPath("preferences.json")).SetString("current_custom_lockit", locale);
         game.Start();
         NavigationService::Instance().Navigate(RulesNavigationArgs());
         game.WaitForScene("Rules");
@@ -32,6 +34,12 @@ protected:
 
 class TutorialPage : public Tutorial, public testing::WithParamInterface<int>
 {};
+
+class ArabicTutorial : public Tutorial
+{
+protected:
+    ArabicTutorial() : Tutorial("ar") {}
+};
 
 } // namespace
 
@@ -85,6 +93,23 @@ TEST(SwipeTouchTest, ATouchGivesTheDirectionOfAStrokeLongEnough)
         EXPECT_EQ(swipes.SwipeTouch(touch(QEventPoint::Released, start + stroke)), direction)
             << stroke.x() << ',' << stroke.y();
     }
+}
+
+TEST_F(ArabicTutorial, PagesLieFromTheRightAndTurnWithAStrokeToTheRight)
+{
+    const QString first = game.TextOf("PieceTitle");
+    const qreal middle = game.Get("SwipeArea").window()->contentItem()->width() / 2;
+    EXPECT_GT(game.Get("BtnPrevious").mapToScene({}).x(), middle);
+    EXPECT_LT(game.Get("BtnNext").mapToScene({}).x(), middle);
+
+    SwipeBy({-120, 0});
+    EXPECT_EQ(game.TextOf("PieceTitle"), first);
+    SwipeBy({120, 0});
+    const QString second = game.TextOf("PieceTitle");
+    EXPECT_NE(second, first);
+    game.Tap("BtnNext");
+    game.Tap("BtnPrevious");
+    EXPECT_EQ(game.TextOf("PieceTitle"), second);
 }
 
 TEST_F(Tutorial, PagesCanBeTurnedAndLeftInTheMiddleOfASearch)

@@ -79,6 +79,26 @@ TEST_F(SettingsPopup, TheVeryLocaleThatWasTappedIsUsedAndKept)
     EXPECT_EQ(LocalizationManager::CurrentLocale(), "pt-BR");
 }
 
+TEST_F(SettingsPopup, ARightToLeftLanguageMirrorsTheLayoutAtOnce)
+{
+    Open();
+    Game.Tap("BtnLanguage");
+    Game.Wait(0.3);
+    const auto closeIsOnTheLeft = [this] {
+        const QQuickItem& close = Game.Get("PopupLockit/BtnClose");
+        return close.mapToScene({}).x() < close.window()->contentItem()->width() / 2;
+    };
+    EXPECT_FALSE(closeIsOnTheLeft());
+
+    Game.Tap("Language_ar");
+    Game.Wait(0.3);
+    EXPECT_TRUE(closeIsOnTheLeft());
+
+    Game.Tap("Language_en-US");
+    Game.Wait(0.3);
+    EXPECT_FALSE(closeIsOnTheLeft());
+}
+
 TEST_F(SettingsPopup, WhatIsNotAvailableIsNotOffered)
 {
     Sdk.RemoteValues["_enable_cloud"] = "false";

@@ -95,8 +95,7 @@ Item {
             id: close
 
             objectName: "BtnClose"
-            x: panel.width - width - Style.gapSmall
-            anchors.verticalCenter: heading.verticalCenter
+            anchors { right: parent.right; rightMargin: Style.gapSmall; verticalCenter: heading.verticalCenter }
             visible: frame.closable
             kind: "quiet"
             radius: width / 2

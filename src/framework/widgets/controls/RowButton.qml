@@ -26,31 +26,36 @@ CardButton {
     Icon {
         id: glyph
 
-        x: Style.gap
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: Style.gap; verticalCenter: parent.verticalCenter }
         tint: Style.wood
     }
     TextLabel {
         id: caption
 
-        x: String(glyph.source) ? glyph.x + glyph.width + Style.gap : Style.margin
+        anchors {
+            left: String(glyph.source) ? glyph.right : parent.left
+            right: end.left
+            leftMargin: String(glyph.source) ? Style.gap : Style.margin
+            rightMargin: Style.gapSmall
+        }
         y: Style.gapTiny
-        width: end.x - x - Style.gapSmall
         height: row.height - 2 * y
         text: row.text
     }
     Row {
         id: end
 
-        x: (arrow.visible ? arrow.x - Style.gapTiny : row.width - Style.gap) - width
-        anchors.verticalCenter: parent.verticalCenter
+        anchors {
+            right: arrow.visible ? arrow.left : parent.right
+            rightMargin: arrow.visible ? Style.gapTiny : Style.gap
+            verticalCenter: parent.verticalCenter
+        }
         spacing: Style.gapSmall
     }
     Icon {
         id: arrow
 
-        x: row.width - width - Style.gap
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
         name: "chevron-right"
         size: Style.iconSmall
         tint: Style.textMuted

@@ -34,7 +34,11 @@ Button {
         color: Style.sunken
     }
     Item {
+        id: travel
+
         anchors.centerIn: parent
+        // On is towards the end of the line, which is on the left where the layout runs from the right.
+        transform: Scale { xScale: travel.LayoutMirroring.enabled ? -1 : 1 }
 
         Item {
             id: pivot

@@ -36,7 +36,9 @@ Button {
         Icon {
             id: glyph
 
-            x: caption.x + (caption.width - caption.contentWidth) / 2 - button.glyphRoom
+            // Before the caption, which is on its right where the layout runs from the right.
+            x: LayoutMirroring.enabled ? caption.x + (caption.width + caption.contentWidth) / 2 + button.glyphRoom - width
+                                       : caption.x + (caption.width - caption.contentWidth) / 2 - button.glyphRoom
             anchors.verticalCenter: parent.verticalCenter
             size: 22
             source: button.picture ? Style.pictureUrl(button.picture) : Style.iconUrl(button.icon)

@@ -12,7 +12,7 @@ Label {
     property bool bold: false
     // The height that it may take, in lines of its full size. With 0, as much as it needs.
     property int maxLines: 0
-    // Left and right change places for a right-to-left text.
+    // Left and right change places for a right-to-left text, and in a layout that runs from the right.
     property alias horizontalAlignment: glyphs.horizontalAlignment
     property alias verticalAlignment: glyphs.verticalAlignment
     readonly property alias contentWidth: glyphs.contentWidth
@@ -35,7 +35,7 @@ Label {
 
         width: label.width
         height: label.height
-        LayoutMirroring.enabled: label.rightToLeft
+        LayoutMirroring.enabled: label.rightToLeft || label.LayoutMirroring.enabled
         text: label.styledText
         textFormat: Text.StyledText
         color: label.color

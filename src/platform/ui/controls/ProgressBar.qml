@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrin.Ui
 
-// A rounded bar that fills from the left as `value` goes from 0 to 1.
+// A rounded bar that fills from the start of the line, the left or the right, as `value` goes from 0 to 1. A bar of time
+// fills from the left in every language, and turns mirroring off.
 ProgressBarBase {
     id: bar
 
@@ -21,6 +22,7 @@ ProgressBarBase {
     Rectangle {
         id: fill
 
+        anchors.left: parent.left
         width: Math.max(height, bar.width * bar.value)
         height: bar.height
         visible: bar.value > 0

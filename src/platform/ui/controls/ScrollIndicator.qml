@@ -13,7 +13,7 @@ MouseArea {
         view.position = (pointerY - thumb.height / 2) / travel
     }
 
-    x: view.width - width
+    anchors.right: parent?.right
     width: Style.gapSmall
     height: view.height
     visible: !view.horizontal && flickable.contentHeight > flickable.height + 1
@@ -26,7 +26,7 @@ MouseArea {
     Rectangle {
         id: thumb
 
-        x: track.width - width - 2
+        anchors { right: parent.right; rightMargin: 2 }
         y: track.view.position * track.travel
         width: 3
         height: Math.max(Style.gapLarge, track.height * track.flickable.visibleArea.heightRatio)

@@ -6,7 +6,7 @@ ScrollViewBase {
     id: view
 
     default property alias content: holder.data
-    // How far the scroll indicator stands out to the right, to lie in a margin.
+    // How far the scroll indicator stands out to the side, to lie in a margin.
     property real indicatorOffset: 0
     readonly property bool overflows: horizontal ? holder.width > width + 1 : holder.height > height + 1
 
@@ -32,7 +32,7 @@ ScrollViewBase {
         }
     }
     ScrollIndicator {
-        x: view.width - width + view.indicatorOffset
+        anchors { right: parent.right; rightMargin: -view.indicatorOffset }
         view: view
         flickable: area
     }

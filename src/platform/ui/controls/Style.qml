@@ -64,6 +64,10 @@ QtObject {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)
     }
 
+    // The icons that point forwards or backwards, and so turn round in a layout that runs from the right.
+    readonly property var pointingIcons: ["back", "forward", "chevron-left", "chevron-right", "next", "undo", "sign-in",
+        "sign-out"]
+
     function iconUrl(name: string): string {
         return name ? "qrc:/assets/icons/" + name + ".svg" : ""
     }
