@@ -62,8 +62,8 @@ void SaveLongGame(benchmark::State& state)
     LevelProgress progress;
     progress.LevelData = MakeLevel(0);
     for (int move = 1; move <= state.range(0); ++move)
-        progress._allMove[move] = (move % 2 ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = {
-            .Move = "e2-e4"};
+        progress._allMove[move] =
+            (move % 2 ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = {.Move = "e2-e4"};
 
     for (auto _ : state)
         benchmark::DoNotOptimize(LevelProgress::FromJson(progress.ToJson()));
