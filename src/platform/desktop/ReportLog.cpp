@@ -56,6 +56,7 @@ void ReportLog::Write(const QByteArray& line)
         close(handle);
     const bool isWritten = isOpen && file.write(line) == line.size() && file.flush();
     if (!isWritten && !_hasFailed)
-        qWarning("Cannot write %s: %s", qUtf8Printable(_path), qUtf8Printable(file.errorString()));
+        qWarning("Cannot write %s: %s", qUtf8Printable(_path),
+                 isOpen ? qUtf8Printable(file.errorString()) : "it cannot be opened as a plain file");
     _hasFailed = !isWritten;
 }
