@@ -53,8 +53,9 @@ std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize)
         ::close(handle);
         return std::nullopt;
     }
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFile::NoError || bytes.size() > maxSize)
+    // One byte more than the file had when it was opened shows that someone is still writing it.
+    QByteArray bytes = file.read(status.st_size + 1);
+    if (file.error() != QFile::NoError || bytes.size() != status.st_size)
         return std::nullopt;
     return bytes;
 }
