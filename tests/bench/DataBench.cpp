@@ -56,6 +56,20 @@ void LoadSaves(benchmark::State& state)
     state.SetComplexityN(room.Store().GetCountOpenLevels());
 }
 
+/// A level's save with a record of this many moves, written and read back.
+void SaveLongGame(benchmark::State& state)
+{
+    LevelProgress progress;
+    progress.LevelData = MakeLevel(0);
+    for (int move = 1; move <= state.range(0); ++move)
+        progress._allMove[move] =
+            (move % 2 ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = {.Move = "e2-e4"};
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LevelProgress::FromJson(progress.ToJson()));
+    state.SetComplexityN(state.range(0));
+}
+
 void Growing(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -64,6 +78,12 @@ void Growing(benchmark::internal::Benchmark* benchmark)
 BENCHMARK_CAPTURE(LoadPack, Shipped, Source::Shipped)->Apply(Growing);
 BENCHMARK_CAPTURE(LoadPack, Downloaded, Source::Downloaded)->Apply(Growing);
 BENCHMARK(LoadSaves)->Apply(Growing);
+BENCHMARK(SaveLongGame)
+    ->Arg(LevelProgress::MostRecordedMoves / 8)
+    ->Arg(LevelProgress::MostRecordedMoves / 2)
+    ->Arg(LevelProgress::MostRecordedMoves)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -135,6 +135,10 @@ TEST_F(RealWindow, KillingTheProgramLosesNothingThatWasSaved)
             ASSERT_TRUE(LevelsStorage::Instance().LevelsProgress.at(number)->IsFinished()) << number;
         QDirIterator damaged(folder.path(), {"*.damaged*"}, QDir::Files, QDirIterator::Subdirectories);
         ASSERT_FALSE(damaged.hasNext()) << damaged.next().toStdString();
+        // What a write that was cut off left beside its file.
+        QDirIterator unfinished(folder.path(), {"*.save.??????", "*.dat.??????", "*.bin.??????"}, QDir::Files,
+                                QDirIterator::Subdirectories);
+        ASSERT_FALSE(unfinished.hasNext()) << unfinished.next().toStdString();
     }
     ASSERT_FALSE(solved.empty());
     RecordProperty("solved", static_cast<int>(solved.size()));

@@ -5,12 +5,15 @@
 #include "framework/constants/ConstantGame.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Configuration.h"
+#include "platform/storage/Files.h"
 
 void AppPath::Initialize()
 {
     try {
-        for (const QString& folder : {SavesPath(), SavesCustomPath(), SavesAvatarPath(), SavesOtherPath()})
+        for (const QString& folder : {SavesPath(), SavesCustomPath(), SavesAvatarPath(), SavesOtherPath()}) {
             Directory::CreateDirectory(folder);
+            Files::RemoveUnfinishedWrites(folder);
+        }
     } catch (const FileError& error) {
         // A game that cannot save can still be played.
         qWarning("Cannot save to %s", error.what());

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ScoreStep = 10;
 constexpr int MediumFactor = 2;
 constexpr int HardFactor = 3;
 

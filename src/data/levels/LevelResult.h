@@ -21,6 +21,8 @@ public:
 class LevelResult : public ILevelResult
 {
 public:
+    static constexpr int ScoreStep = 10;
+
     /// `pieceCount` is that of the position the level began with. Only a daily puzzle looks at this month's `configs`,
     /// for the day of the month chosen in the calendar. Throws std::out_of_range for an unknown category.
     LevelResult(bool isWin, int pieceCount, const LevelData& levelData, std::span<const CalendarConfig> configs = {},

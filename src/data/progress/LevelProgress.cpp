@@ -23,8 +23,11 @@ template <typename T>
 SaveJson::Output Encode(const std::map<int, T>& map)
 {
     SaveJson::Output json = SaveJson::Output::object();
+    // Appended, not looked up: the keys are unique already, and a lookup by name would cost the square of the moves.
+    auto& members = json.get_ref<SaveJson::Output::object_t&>();
+    members.reserve(map.size());
     for (const auto& [key, value] : map)
-        json[std::to_string(key)] = Encode(value);
+        members.Container::emplace_back(std::to_string(key), Encode(value));
     return json;
 }
 
@@ -58,7 +61,9 @@ void DecodeMap(const SaveJson::Input& object, const char* name, std::map<int, T>
     const SaveJson::Input* json = SaveJson::Find(object, name);
     if (!json || json->is_null())
         return;
-    for (const auto& entry : SaveJson::Object(*json).items())
+    if (SaveJson::Object(*json).size() > LevelProgress::MostRecordedMoves)
+        throw SaveJson::Error(std::string(name) + " holds more moves than a game can have");
+    for (const auto& entry : json->items())
         Decode(entry.value(), map[DecodeKey(entry.key())]);
 }
 

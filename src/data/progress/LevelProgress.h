@@ -15,6 +15,11 @@ struct LevelProgress
     using Moves = std::map<int, MessageOnBoard>;
     using Captures = std::map<int, GameTypeEnum>;
 
+    /// More piece movements than a game reaches: a thousand moves a side, and the longest game ever played between
+    /// masters lasted under three hundred. A save that records more is damaged, or made to stall the game that opens
+    /// it.
+    static constexpr int MostRecordedMoves = 2000;
+
     LevelProgress() = default;
     explicit LevelProgress(bool isUnloked) : IsUnloked(isUnloked) {}
 
@@ -43,7 +48,8 @@ struct LevelProgress
 
     /// The text of a save file.
     QString ToJson() const;
-    /// Nothing when the text is not JSON, is of the wrong shape or has no level record; `fault` then says why.
+    /// Nothing when the text is not JSON, is of the wrong shape, has no level record or records more than
+    /// MostRecordedMoves in one of its maps; `fault` then says why.
     static std::optional<LevelProgress> FromJson(const QString& text, QString* fault = nullptr);
 
     bool operator==(const LevelProgress&) const = default;

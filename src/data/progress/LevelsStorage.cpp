@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int LevelStarsCount = 3;
+/// Far above the save of the longest game that a save may hold, which takes under a megabyte. A larger file is not
+/// worth the memory that reading it would take.
+constexpr qint64 LargestSave = qint64{4} << 20;
 
 QString SavePath(int levelNumber, bool isCustom)
 {
@@ -32,6 +35,8 @@ LevelProgressPtr ReadSave(int levelNumber, bool isCustom)
 
     QString fault = "it is the save of another level";
     try {
+        if (QFileInfo(path).size() > LargestSave)
+            throw FileError(path, "it is larger than any save");
         auto progress = LevelProgress::FromJson(File::ReadAllText(path), &fault);
         if (progress && progress->LevelData->LevelNumber == levelNumber) {
             DebugLogger::Log(QString("LevelType = %1").arg(static_cast<int>(progress->LevelData->LevelType)));

@@ -26,7 +26,8 @@ FatalSignal fatalSignals[] = {
 void OnFatalSignal(int number, siginfo_t* info, void*)
 {
     const FatalSignal& fatal = *std::ranges::find(fatalSignals, number, &FatalSignal::Number);
-    if (const int file = open(reportPath, O_WRONLY | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR); file >= 0) {
+    if (const int file = open(reportPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
+        file >= 0) {
         std::ignore = write(file, fatal.Line.data(), fatal.Line.size());
         close(file);
     }

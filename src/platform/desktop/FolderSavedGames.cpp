@@ -25,8 +25,15 @@ void FolderSavedGames::Commit(const QString& name, const QByteArray& bytes, Call
 void FolderSavedGames::Read(const QString& name, Callback<const std::optional<QByteArray>&> answer)
 {
     std::optional<QByteArray> content;
-    if (const std::optional<QString> path = PathOf(name))
-        content = QFile::exists(*path) ? Files::Read(*path, LargestSavedGame) : QByteArray();
+    if (const std::optional<QString> path = PathOf(name)) {
+        const QFileInfo file(*path);
+        const bool isPlain = file.isFile() && !file.isSymLink();
+        // Whatever else stands there, such as a link to some other file, is no saved game, and the next save of
+        // this one takes its place.
+        if (!isPlain && (file.exists() || file.isSymLink()))
+            qWarning("%s is passed over: it is not a plain file", qUtf8Printable(*path));
+        content = isPlain ? Files::ReadPlainFile(*path, LargestSavedGame) : QByteArray();
+    }
     Later(this, std::bind_front(answer, content));
 }
 

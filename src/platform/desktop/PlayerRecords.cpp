@@ -30,7 +30,8 @@ Json::Value WriteNumbers(const QMap<QString, qint64>& numbers)
 
 std::optional<PlayerRecord> ReadRecord(const QString& path)
 {
-    const std::optional<Json::Value> json = Json::Parse(Files::Read(path, LargestRecord).value_or(QByteArray()));
+    const std::optional<Json::Value> json =
+        Json::Parse(Files::ReadPlainFile(path, LargestRecord).value_or(QByteArray()));
     const std::optional<QString> name = json ? Json::Member<QString>(*json, "name") : std::nullopt;
     if (!name)
         return std::nullopt;

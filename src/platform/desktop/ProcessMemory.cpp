@@ -1,8 +1,9 @@
 #include "platform/desktop/ProcessMemory.h"
 
+#include "platform/storage/Files.h"
+
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <malloc.h>
 
@@ -52,9 +53,7 @@ MemoryInfo ProcessMemory::Sample() const
 
 bool ProcessMemory::TakeSnapshot(const QString& path) const
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(ReadOwn("status") + '\n' + ReadOwn("smaps")) > 0 &&
-           file.commit();
+    return Files::WriteAtomically(path, ReadOwn("status") + '\n' + ReadOwn("smaps"));
 }
 
 void ProcessMemory::ReturnFreeMemory()

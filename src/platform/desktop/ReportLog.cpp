@@ -2,9 +2,15 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qsizetype MostWaitingLines = 200;
+/// As a new file is made by default, less what the user's mask takes away.
+constexpr mode_t AnyoneMayRead = 0666;
 
 } // namespace
 
@@ -36,9 +42,21 @@ void ReportLog::Write(const QByteArray& line)
         QFile::rename(_path, OldPath());
     }
 
-    QFile file(_path);
-    const bool isWritten = file.open(QFile::Append) && file.write(line) == line.size() && file.flush();
+    // A link in the log's place goes, and the log is opened without following one, or the lines would end up in
+    // whatever file the link names.
+    if (QFileInfo(_path).isSymLink())
+        QFile::remove(_path);
+    const int handle = open(QFile::encodeName(_path).constData(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, AnyoneMayRead);
+    struct stat status = {};
+    QFile file;
+    const bool isOpen = handle >= 0 && fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
+                        file.open(handle, QFile::Append, QFileDevice::AutoCloseHandle);
+    if (handle >= 0 && !isOpen)
+        close(handle);
+    const bool isWritten = isOpen && file.write(line) == line.size() && file.flush();
     if (!isWritten && !_hasFailed)
-        qWarning("Cannot write %s: %s", qUtf8Printable(_path), qUtf8Printable(file.errorString()));
+        qWarning("Cannot write %s: %s", qUtf8Printable(_path),
+                 isOpen ? qUtf8Printable(file.errorString()) : "it cannot be opened as a plain file");
     _hasFailed = !isWritten;
 }

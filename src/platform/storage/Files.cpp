@@ -1,13 +1,32 @@
 #include "platform/storage/Files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Files {
 
 namespace {
+
 WriteGate writeGate;
+
+/// Clears the way for a new file. A link goes, so that the new file takes its place instead of its target's.
+bool MakeWayFor(const QString& path)
+{
+    const QFileInfo existing(path);
+    if (existing.isSymLink())
+        return QFile::remove(path);
+    if (!existing.exists() || existing.isFile())
+        return true;
+    qInfo("Cannot write %s: something that is not a file is in its place", qUtf8Printable(path));
+    return false;
 }
+
+} // namespace
 
 std::optional<QByteArray> Read(const QString& path, qint64 maxSize)
 {
@@ -20,13 +39,36 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxSize)
     return bytes;
 }
 
+std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize)
+{
+    // Opened without following a link and then looked at, so that nothing can be put in its place in between. Not
+    // waiting keeps a pipe from holding the game up.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    struct stat status = {};
+    QFile file;
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxSize ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    // One byte more than the file had when it was opened shows that someone is still writing it.
+    QByteArray bytes = file.read(status.st_size + 1);
+    if (file.error() != QFile::NoError || bytes.size() != status.st_size)
+        return std::nullopt;
+    return bytes;
+}
+
 bool WriteAtomically(const QString& path, const QByteArray& bytes)
 {
     const auto may = [&path](WriteStep step) { return !writeGate || writeGate(step, path); };
 
     QSaveFile file(path);
+    // The file opens on the target of a link in its place, so one that appeared meanwhile stops the write.
     const bool isOpen = may(WriteStep::MakeFolder) && QDir().mkpath(QFileInfo(path).absolutePath()) &&
-                        may(WriteStep::Open) && file.open(QIODevice::WriteOnly);
+                        may(WriteStep::Open) && MakeWayFor(path) && file.open(QIODevice::WriteOnly) &&
+                        !QFileInfo(path).isSymLink();
     // Flushed by hand: commit() does not notice a failure of its own flush, and would put a short file in place.
     const bool isWritten = isOpen && may(WriteStep::Write) && file.write(bytes) == bytes.size() && file.flush();
     if (isWritten && may(WriteStep::Commit) && file.commit())
@@ -34,6 +76,16 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
 
     qInfo("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
     return false;
+}
+
+void RemoveUnfinishedWrites(const QString& folder)
+{
+    // A file is put in place under its own name with six letters added, and then renamed.
+    static const QRegularExpression unfinished(R"(\A.+\.(save|dat|bin)\.[A-Za-z]{6}\z)");
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (unfinished.match(file.fileName()).hasMatch() && QFile::remove(file.filePath()))
+            qInfo("Removed %s, which a cut-off save left behind", qUtf8Printable(file.filePath()));
+    }
 }
 
 QString AsidePath(const QString& path)

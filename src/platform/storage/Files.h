@@ -14,8 +14,16 @@ constexpr qint64 DefaultMaxSize = qint64{64} << 20;
 /// The file's bytes. Nothing when it is missing, cannot be read or is larger than `maxSize`.
 std::optional<QByteArray> Read(const QString& path, qint64 maxSize = DefaultMaxSize);
 
+/// The same for a folder that others may write to: only a regular file is read, never one behind a link.
+std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize = DefaultMaxSize);
+
 /// Creates or replaces a file, making its folder if need be. On failure the reason is logged and the old file stands.
+/// A link in the file's place is replaced, never written through; anything else that is not a file is left alone,
+/// and the write fails.
 [[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
+
+/// Removes what writes that were cut off, as by a kill, left in the folder: the temporary files beside its saves.
+void RemoveUnfinishedWrites(const QString& folder);
 
 /// The first free one of the names `path`.damaged, `path`.damaged-2 and so on.
 QString AsidePath(const QString& path);

@@ -1,7 +1,9 @@
 #include "services/games/CloudSync.h"
 
 #include "data/files/AppPath.h"
+#include "data/levels/LevelManager.h"
 #include "data/levels/LevelPack.h"
+#include "data/levels/LevelResult.h"
 #include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "platform/storage/Files.h"
@@ -22,15 +24,53 @@ bool IsUnsent(int number, bool isCustom)
     return UnsentSaves::Contains(AppPath::SaveFileOf(number, isCustom));
 }
 
-/// Nothing unless the bytes are a save whose level can be played; `fault` then says why.
-std::optional<LevelProgress> ReadCloudSave(const QByteArray& bytes, QString& fault)
+/// The best that a win on the level scores: from its first position, since a game only loses pieces.
+int HighestScore(const LevelData& level)
+{
+    const QString placement = level.FEN.section(' ', 0, 0);
+    const auto pieces = std::ranges::count_if(placement, [](QChar square) { return square.isLetter(); });
+    return LevelResult(true, static_cast<int>(pieces), level).GetScore();
+}
+
+/// Whether a win on the level can score this. A built-in level is the one here, as the catalogue has it or as its
+/// save began; a custom level is the one that the copy brings.
+bool CanScore(const LevelProgress& copy)
+{
+    if (copy.Score == 0)
+        return true;
+    if (copy.Score < LevelResult::ScoreStep || copy.Score % LevelResult::ScoreStep != 0)
+        return false;
+
+    std::vector<LevelData> levels;
+    const int number = copy.LevelData->LevelNumber;
+    if (copy.IsCustom) {
+        levels.push_back(*copy.LevelData);
+    } else {
+        if (const LevelData* level = LevelManager::Instance().FindLevel(number))
+            levels.push_back(*level);
+        if (const LevelProgressPtr local = LevelsStorage::Instance().FindProgress(number); local && local->LevelData)
+            levels.push_back(*local->LevelData);
+    }
+    return std::ranges::any_of(levels, [&](const LevelData& level) { return copy.Score <= HighestScore(level); });
+}
+
+/// Nothing unless the bytes are a save of the level that the entry names, with a position that can be played and a
+/// score that the level can give; `fault` then says why. Any other copy would replace a level that was never asked
+/// for, or put a false score on the leaderboard.
+std::optional<LevelProgress> ReadCloudSave(const LevelListItem& entry, const QByteArray& bytes, QString& fault)
 {
     std::optional<LevelProgress> progress = LevelProgress::FromJson(QString::fromUtf8(bytes), &fault);
-    if (const auto unplayable = progress ? LevelPack::FindFault(progress->LevelData->FEN) : std::nullopt) {
-        fault = *unplayable;
+    if (!progress)
         return std::nullopt;
-    }
-    return progress;
+    if (progress->LevelData->LevelNumber != entry.LevelNumber || progress->IsCustom != entry.IsCustom)
+        fault = "it is the save of another level";
+    else if (const auto unplayable = LevelPack::FindFault(progress->LevelData->FEN))
+        fault = *unplayable;
+    else if (!CanScore(*progress))
+        fault = QString("the level cannot score %1").arg(progress->Score);
+    else
+        return progress;
+    return std::nullopt;
 }
 
 /// Whether the cloud's copy of this level may be of use here, as far as the list can tell.
@@ -98,7 +138,7 @@ void CloudSync::Download(const LevelListItem& entry)
 void CloudSync::OnLevel(const LevelListItem& entry, const QByteArray& bytes)
 {
     QString fault;
-    const std::optional<LevelProgress> cloud = ReadCloudSave(bytes, fault);
+    const std::optional<LevelProgress> cloud = ReadCloudSave(entry, bytes, fault);
     if (!cloud) {
         if (!bytes.isEmpty())
             qWarning("The cloud's copy of level %d is passed over: %s", entry.LevelNumber, qUtf8Printable(fault));
@@ -106,8 +146,7 @@ void CloudSync::OnLevel(const LevelListItem& entry, const QByteArray& bytes)
         return;
     }
 
-    // The content says which level this is, whatever name it was saved under.
-    const int number = cloud->LevelData->LevelNumber;
+    const int number = entry.LevelNumber;
     if (cloud->IsCustom) {
         if (IsWanted({number, true}))
             Replace(*cloud, bytes);

@@ -80,3 +80,16 @@ TEST_F(FileReportsTest, RecordsACrashAndStillDies)
 
     EXPECT_THAT(Read("crashes.jsonl"), testing::EndsWith("\"value\":\"1.0\"}\n{\"crash\":\"SIGABRT\"}\n"));
 }
+
+TEST_F(FileReportsTest, ALogTakesThePlaceOfALinkInsteadOfWritingThroughIt)
+{
+    const QTemporaryDir home;
+    ASSERT_TRUE(Files::WriteAtomically(home.filePath("victim"), "mine\n"));
+    ASSERT_TRUE(QFile::link(home.filePath("victim"), Folder.filePath("analytics.jsonl")));
+    Consent(true);
+    Reports.LogEvent("first", {});
+
+    EXPECT_EQ(Files::Read(home.filePath("victim")), "mine\n");
+    EXPECT_FALSE(QFileInfo(Folder.filePath("analytics.jsonl")).isSymLink());
+    EXPECT_THAT(Read("analytics.jsonl"), HasSubstr(R"("event":"first")"));
+}

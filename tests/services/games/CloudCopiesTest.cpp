@@ -16,6 +16,8 @@ namespace {
 constexpr int FramesToSettle = 20;
 constexpr const char* FirstFen = "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1";
 constexpr const char* OtherFen = "R5k1/5ppp/8/8/8/8/8/4K3 b - - 1 1";
+/// The first of the medium levels, on which a win scores 40 and more: a light one scores only 10.
+constexpr int RichLevel = 300;
 
 LevelProgress Progress(int number, int score, const QString& fen, bool isCustom = false)
 {
@@ -147,7 +149,7 @@ TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)
         {"a level never played here", 0, nullptr, 0, 0, OtherFen},
         {"a win that the list does not show", 0, OtherFen, 40, 40, OtherFen},
     };
-    for (int number = 0; const Case& each : cases) {
+    for (int number = RichLevel; const Case& each : cases) {
         if (each.LocalFen)
             Save(Progress(number, each.LocalScore, each.LocalFen));
         PutInCloud({number, false, OtherFen}, Progress(number, each.CloudScore, OtherFen).ToJson());
@@ -155,7 +157,7 @@ TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)
     }
     SignIn(Game);
 
-    for (int number = 0; const Case& each : cases) {
+    for (int number = RichLevel; const Case& each : cases) {
         EXPECT_EQ(Storage().FindProgress(number)->Score, each.Score) << each.What;
         EXPECT_EQ(Storage().FindProgress(number)->LastFEN, each.Fen) << each.What;
         EXPECT_EQ(LevelProgress::FromJson(Cloud.Games[AppPath::SaveFileOf(number, false)])->Score, each.Score)
@@ -192,28 +194,31 @@ TEST_F(CloudCopiesTest, ASyncDoesNotTakeBackTheMovesThatWereSavedOnClosing)
     EXPECT_EQ(Storage().ProgressOf(level)->LastFEN, OtherFen) << "once sent, it follows other devices again";
 }
 
-TEST_F(CloudCopiesTest, ASyncSkipsWhatIsBadAndFilesTheRestByItsContent)
+TEST_F(CloudCopiesTest, ASyncTakesOnlyTheGoodCopiesOfTheLevelsThatTheirNamesGive)
 {
     Save(Progress(0, 0, FirstFen, true));
-    PutInCloud({-1, false}, Progress(-1, 5, OtherFen).ToJson());
+    PutInCloud({-1, false}, Progress(-1, 10, OtherFen).ToJson());
     PutInCloud({1, false, OtherFen}, "{\"Score\":");
-    PutInCloud({2, false, OtherFen}, Progress(999'999, 5, OtherFen).ToJson());
+    PutInCloud({2, false, OtherFen}, Progress(999'999, 10, OtherFen).ToJson());
     PutInCloud({3, false, OtherFen}, "");
-    PutInCloud({4, false, OtherFen}, Progress(4, 5, OtherFen).ToJson());
-    PutInCloud({5, false, OtherFen}, Progress(5, 5, OtherFen).ToJson());
+    PutInCloud({4, false, OtherFen}, Progress(4, 10, OtherFen).ToJson());
+    PutInCloud({5, false, OtherFen}, Progress(5, 10, OtherFen).ToJson());
+    PutInCloud({6, false, OtherFen}, Progress(6, 20, OtherFen).ToJson());
+    PutInCloud({7, false, OtherFen}, Progress(7, 15, OtherFen).ToJson());
+    PutInCloud({8, false, OtherFen}, Progress(8, -10, OtherFen).ToJson());
     PutInCloud({0, true, OtherFen}, Progress(0, 0, OtherFen, true).ToJson());
     PutInCloud({1, true, OtherFen}, Progress(12, 0, OtherFen, true).ToJson());
-    PutInCloud({2, true, OtherFen}, Progress(0, 0, OtherFen, true).ToJson());
+    PutInCloud({2, true, OtherFen}, Progress(2, 0, OtherFen).ToJson());
     PutInCloud({3, true, OtherFen}, Progress(-7, 0, OtherFen, true).ToJson());
     LevelProgress unplayable = Progress(4, 0, OtherFen, true);
     unplayable.LevelData->FEN = "8/8 w";
     PutInCloud({4, true, OtherFen}, unplayable.ToJson());
+    PutInCloud({5, true, OtherFen}, Progress(5, 10, OtherFen, true).ToJson());
     Cloud.Unopenable = {"4.save"};
     SignIn(Game);
 
     EXPECT_THAT(QDir(AppPath::SavesPath()).entryList({"*.save*"}), ElementsAre("5.save", "list.save"));
-    EXPECT_THAT(QDir(AppPath::SavesCustomPath()).entryList(QDir::Files),
-                ElementsAre("0_custom.save", "12_custom.save"));
+    EXPECT_THAT(QDir(AppPath::SavesCustomPath()).entryList(QDir::Files), ElementsAre("0_custom.save", "5_custom.save"));
     EXPECT_EQ(Storage().FindCustomProgress(0)->LastFEN, FirstFen);
     EXPECT_TRUE(Storage().FindProgress(5)->IsFinished());
 }
@@ -226,10 +231,10 @@ TEST(SharedSavedGames, CarryProgressBetweenTwoInstallations)
     first.Options.Settings.SavedGamesFolder = second.Options.Settings.SavedGamesFolder = shared.path();
 
     first.Start();
-    Save(Progress(0, 10, OtherFen));
+    Save(Progress(RichLevel, 10, OtherFen));
     Save(Progress(0, 0, FirstFen, true));
     SignIn(first);
-    Save(Progress(1, 20, OtherFen));
+    Save(Progress(RichLevel + 1, 20, OtherFen));
     Save(Progress(1, 0, FirstFen, true));
     first.Step(FramesToSettle);
     Storage().DeleteCustomLevelProgress(Storage().FindCustomProgress(1));
@@ -242,11 +247,64 @@ TEST(SharedSavedGames, CarryProgressBetweenTwoInstallations)
     EXPECT_TRUE(Storage().FindCustomProgress(0));
     EXPECT_FALSE(Storage().FindCustomProgress(1));
     EXPECT_FALSE(QFile::exists(shared.filePath("UserData.dat")));
-    Save(Progress(2, 40, OtherFen));
+    Save(Progress(RichLevel + 2, 40, OtherFen));
     second.Step(FramesToSettle);
     second.Stop();
 
     first.Start();
     SignIn(first);
     EXPECT_EQ(Storage().Score(), 70);
+}
+
+TEST(SharedSavedGames, AreNeverWrittenOrReadThroughALink)
+{
+    const QTemporaryDir shared;
+    const QTemporaryDir home;
+    const QString victim = home.filePath("victim");
+    ASSERT_TRUE(Files::WriteAtomically(victim, "mine"));
+    for (const char* name : {"5.save", "list.save"})
+        ASSERT_TRUE(QFile::link(victim, shared.filePath(name)));
+    GameHarness game;
+    game.Options.Settings.SavedGamesFolder = shared.path();
+    game.Start();
+    SignIn(game);
+
+    MatchPlayer(game).Open(*LevelManager::Instance().FindLevel(5));
+    game.Step(FramesToSettle);
+
+    EXPECT_EQ(Files::Read(victim), "mine");
+    for (const char* name : {"5.save", "list.save"}) {
+        EXPECT_FALSE(QFileInfo(shared.filePath(name)).isSymLink()) << name;
+        EXPECT_EQ(Files::Read(shared.filePath(name)), Files::Read(AppPath::SavesPath() + name)) << name;
+    }
+}
+
+TEST(SharedSavedGames, AreTakenOnlyForTheLevelThatTheirNameGivesAndWithAScoreThatItCanGive)
+{
+    const QTemporaryDir shared;
+    LevelProgress endless = Progress(6, 0, OtherFen);
+    for (int move = 1; move <= LevelProgress::MostRecordedMoves + 1; ++move)
+        endless._allMove[move] = {.Move = "a1-a8"};
+    const std::vector<std::pair<LevelListItem, LevelProgress>> copies{
+        {{1000, false, OtherFen}, Progress(3, 0, OtherFen)},
+        {{4, false, OtherFen}, Progress(4, std::numeric_limits<int>::max(), OtherFen)},
+        {{RichLevel, false, OtherFen}, Progress(RichLevel, 100, OtherFen)},
+        {{6, false, OtherFen}, endless},
+        {{RichLevel + 1, false, OtherFen}, Progress(RichLevel + 1, 40, OtherFen)},
+    };
+    std::vector<LevelListItem> list;
+    for (const auto& [entry, progress] : copies) {
+        list.push_back(entry);
+        ASSERT_TRUE(Files::WriteAtomically(shared.filePath(AppPath::SaveFileOf(entry.LevelNumber, false)),
+                                           progress.ToJson().toUtf8()));
+    }
+    ASSERT_TRUE(Files::WriteAtomically(shared.filePath("list.save"), LevelListItem::ListToJson(list).toUtf8()));
+    GameHarness game;
+    game.Options.Settings.SavedGamesFolder = shared.path();
+    game.Start();
+    SignIn(game);
+
+    EXPECT_THAT(QDir(AppPath::SavesPath()).entryList({"*.save*"}),
+                ElementsAre(AppPath::SaveFileOf(RichLevel + 1, false), "list.save"));
+    EXPECT_EQ(Storage().Score(), 40);
 }
