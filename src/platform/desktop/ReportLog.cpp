@@ -37,7 +37,13 @@ void ReportLog::Write(const QByteArray& line)
     }
 
     QFile file(_path);
-    const bool isWritten = file.open(QFile::Append) && file.write(line) == line.size() && file.flush();
+    // Unbuffered, so that closing does not try the rest of a failed line again.
+    const bool isOpen = file.open(QFile::Append | QFile::Unbuffered);
+    const qint64 oldSize = file.size();
+    const bool isWritten = isOpen && file.write(line) == line.size() && file.flush();
+    // What a full disk took of the line goes again: the next line, perhaps of a later run, would be glued to it.
+    if (isOpen && !isWritten)
+        file.resize(oldSize);
     if (!isWritten && !_hasFailed)
         qWarning("Cannot write %s: %s", qUtf8Printable(_path), qUtf8Printable(file.errorString()));
     _hasFailed = !isWritten;
