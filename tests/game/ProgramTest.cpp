@@ -1,4 +1,6 @@
 #include "platform/storage/Files.h"
+#include "support/RealGame.h"
+#include "support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -65,5 +67,40 @@ TEST(Program, SaysInOneLineWhyItCannotStart)
 
         EXPECT_NE(outcome.ExitCode, 0) << reason;
         EXPECT_THAT(outcome.Output, testing::MatchesRegex(std::string("tavrin: [^\n]*") + reason + "[^\n]*\n"));
+    }
+}
+
+TEST(Program, ShowsInAWindowTooWhyItCannotWriteItsDataFolder)
+{
+    for (const bool isReadOnly : {true, false}) {
+        SmallDisk disk(16, isReadOnly);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "no small disk can be mounted here";
+        if (!isReadOnly) {
+            QFile filler(disk.FilePath("filler"));
+            ASSERT_TRUE(filler.open(QFile::WriteOnly));
+            while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        RealGame game(disk.FilePath("data"), /*usesOpenGL=*/false);
+        game.Launch();
+        ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("data folder"); }, 30)) << game.Log().toStdString();
+
+        // The quit button is the one patch of the accent down the middle of the window.
+        const QColor accent("#f28a2e");
+        const int middle = RealGame::WindowSize.width() / 2;
+        int buttonTop = -1;
+        ASSERT_TRUE(RealGame::Await([&] {
+            const QImage screen = game.Screen();
+            for (int y = 0; y < screen.height() && buttonTop < 0; ++y) {
+                if (screen.pixelColor(middle, y) == accent)
+                    buttonTop = y;
+            }
+            return buttonTop >= 0;
+        }, 30)) << (isReadOnly ? "read-only" : "full");
+        EXPECT_FALSE(game.HasEnded());
+
+        game.Click({middle, buttonTop + 10});
+        EXPECT_TRUE(RealGame::Await([&] { return game.HasEnded(); }, 10));
     }
 }
