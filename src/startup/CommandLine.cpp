@@ -55,6 +55,7 @@ LaunchOptions ReadCommandLine(const QStringList& arguments)
     options.Settings = Configuration::Load(parser.value(settings));
     options.Folders = AppFolders::Standard(parser.value(dataDir));
     if (!options.Folders.PrepareData())
-        throw DataFolderError(("cannot write to the data folder " + options.Folders.Data + FolderFaultHint).toStdString());
+        throw DataFolderError(
+            ("cannot write to the data folder " + options.Folders.Data + FolderFaultHint).toStdString());
     return options;
 }

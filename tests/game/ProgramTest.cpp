@@ -33,6 +33,17 @@ Outcome RunWithoutDisplay(const QStringList& arguments, const QTemporaryDir& hom
     return {process.exitCode(), process.readAll().toStdString()};
 }
 
+/// The quit button is the one patch of the accent down the middle of the window; -1 when there is none.
+int QuitButtonTop(const QImage& screen)
+{
+    const QColor accent("#f28a2e");
+    for (int y = 0; y < screen.height(); ++y) {
+        if (screen.pixelColor(screen.width() / 2, y) == accent)
+            return y;
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST(Program, AnswersHelpAndVersionWithoutADisplay)
@@ -86,21 +97,12 @@ TEST(Program, ShowsInAWindowTooWhyItCannotWriteItsDataFolder)
         game.Launch();
         ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("data folder"); }, 30)) << game.Log().toStdString();
 
-        // The quit button is the one patch of the accent down the middle of the window.
-        const QColor accent("#f28a2e");
-        const int middle = RealGame::WindowSize.width() / 2;
         int buttonTop = -1;
-        ASSERT_TRUE(RealGame::Await([&] {
-            const QImage screen = game.Screen();
-            for (int y = 0; y < screen.height() && buttonTop < 0; ++y) {
-                if (screen.pixelColor(middle, y) == accent)
-                    buttonTop = y;
-            }
-            return buttonTop >= 0;
-        }, 30)) << (isReadOnly ? "read-only" : "full");
+        ASSERT_TRUE(RealGame::Await([&] { return (buttonTop = QuitButtonTop(game.Screen())) >= 0; }, 30))
+            << (isReadOnly ? "read-only" : "full");
         EXPECT_FALSE(game.HasEnded());
 
-        game.Click({middle, buttonTop + 10});
+        game.Click({RealGame::WindowSize.width() / 2, buttonTop + 10});
         EXPECT_TRUE(RealGame::Await([&] { return game.HasEnded(); }, 10));
     }
 }

@@ -70,9 +70,10 @@ TEST_P(DamagedShippedPack, IsToldInTheWindowWithItsMendAndTheGameCanBeLeft)
 
     EXPECT_EQ(Stage::Instance().ActiveSceneName(), "Splash");
     EXPECT_FALSE(Game.Get("Waiter").property("running").toBool());
-    const QString text = Game.TextOf("PackFaultText");
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(Game.Options.Folders.Shipped + "/Levels.bin").toStdString()));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Reinstalling"));
+    const std::string text = Game.TextOf("PackFaultText").toStdString();
+    const QString pack = QDir::toNativeSeparators(Game.Options.Folders.Shipped + "/Levels.bin");
+    EXPECT_THAT(text, testing::HasSubstr(pack.toStdString()));
+    EXPECT_THAT(text, testing::HasSubstr("Reinstalling"));
 
     Game.Tap("BtnQuit");
     EXPECT_TRUE(Game.HasAskedToQuit);
