@@ -1,6 +1,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/GameHarness.h"
+#include "support/LoopbackServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,13 +43,16 @@ protected:
                 ASSERT_TRUE(QFile::link(original.filePath(name), _shipped.filePath(name)));
             }
         }
-        if (const auto bytes = GetParam().Apply(Files::Read(original.filePath("Levels.bin")).value())) {
+        Pack = Files::Read(original.filePath("Levels.bin")).value();
+        if (const auto bytes = GetParam().Apply(Pack)) {
             ASSERT_TRUE(Files::WriteAtomically(_shipped.filePath("Levels.bin"), *bytes));
         }
         Game.Options.Folders.Shipped = _shipped.path();
     }
 
     GameHarness Game;
+    /// The sound pack that was shipped.
+    QByteArray Pack;
 
 private:
     QTemporaryDir _shipped;
@@ -77,6 +81,18 @@ TEST_P(DamagedShippedPack, IsToldInTheWindowWithItsMendAndTheGameCanBeLeft)
 
     Game.Tap("BtnQuit");
     EXPECT_TRUE(Game.HasAskedToQuit);
+}
+
+TEST_P(DamagedShippedPack, StillLetsTheDataServerSendOne)
+{
+    ShipDamagedPack();
+    LoopbackServer server;
+    server.Files["/data/levels/Levels.bin"] = {Pack};
+    Game.Options.Settings.DataServer = server.Address();
+    Game.Launch();
+
+    Game.WaitInRealTime([] { return Stage::Instance().ActiveSceneName() == "Riddles"; });
+    EXPECT_EQ(server.Requests.count("GET /data/levels/Levels.bin"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedShippedPack, testing::ValuesIn(PackDamages),
