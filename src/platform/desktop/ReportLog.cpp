@@ -31,6 +31,8 @@ void ReportLog::Append(const QByteArray& line)
 
 void ReportLog::Write(const QByteArray& line)
 {
+    if (!std::exchange(_hasCheckedEnd, true))
+        DropCutLine();
     if (QFileInfo(_path).size() + line.size() > _sizeLimit) {
         QFile::remove(OldPath());
         QFile::rename(_path, OldPath());
@@ -47,4 +49,16 @@ void ReportLog::Write(const QByteArray& line)
     if (!isWritten && !_hasFailed)
         qWarning("Cannot write %s: %s", qUtf8Printable(_path), qUtf8Printable(file.errorString()));
     _hasFailed = !isWritten;
+}
+
+void ReportLog::DropCutLine()
+{
+    QFile file(_path);
+    if (!file.open(QFile::ReadWrite) || file.size() == 0)
+        return;
+    file.seek(file.size() - 1);
+    if (file.read(1) == "\n")
+        return;
+    file.seek(0);
+    file.resize(file.readAll().lastIndexOf('\n') + 1);
 }

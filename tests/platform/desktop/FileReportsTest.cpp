@@ -73,6 +73,19 @@ TEST_F(FileReportsTest, ALogKeepsItsNewestLinesWithinItsLimit)
     EXPECT_EQ(Read("log.old") + Read("log"), "3333\n4444\n5555\n");
 }
 
+TEST_F(FileReportsTest, ALogDropsTheCutLineThatAnEarlierRunLeft)
+{
+    for (const QByteArray& before : {QByteArray("1111\n22"), QByteArray("22"), QByteArray("1111\n")}) {
+        ASSERT_TRUE(Files::WriteAtomically(Folder.filePath("log"), before));
+        ReportLog log(Folder.filePath("log"));
+        log.SetConsent(true);
+        log.Append("3333");
+        log.Append("4444");
+
+        EXPECT_EQ(Read("log"), (before.startsWith("1111") ? "1111\n" : "") + std::string("3333\n4444\n"));
+    }
+}
+
 TEST_F(FileReportsTest, RecordsACrashAndStillDies)
 {
     Consent(true);
