@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -63,14 +64,12 @@ int Run(int argc, char** argv)
 {
     Application::PrepareProcess();
     LaunchOptions options;
+    std::optional<std::string> failure;
     try {
         options = ReadOptions(argc, argv);
     } catch (const DataFolderError& error) {
-        // A player who started the game from a menu sees no standard error, so the reason has a window too.
         Complain(error.what());
-        qInstallMessageHandler(WhileOpeningDisplay);
-        const QGuiApplication qt(argc, argv);
-        return ShowStartFailure(QString::fromUtf8(error.what()), options.WindowSize);
+        failure = error.what();
     }
 
     const QtMessageHandler usualHandler = qInstallMessageHandler(WhileOpeningDisplay);
@@ -78,11 +77,14 @@ int Run(int argc, char** argv)
     qInstallMessageHandler(usualHandler);
 
     try {
-        return Play(options);
+        if (!failure)
+            return Play(options);
     } catch (const std::runtime_error& error) {
         Complain(error.what());
-        return ShowStartFailure(QString::fromUtf8(error.what()), options.WindowSize);
+        failure = error.what();
     }
+    // A player who started the game from a menu sees no standard error, so the reason has a window too.
+    return ShowStartFailure(QString::fromStdString(*failure), options.WindowSize);
 }
 
 } // namespace
