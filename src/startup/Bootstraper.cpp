@@ -1,15 +1,35 @@
 #include "startup/Bootstraper.h"
 
+#include "data/files/AppPath.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "framework/base/DebugLogger.h"
+#include "framework/device/InternetReachabilityController.h"
 #include "framework/settings/AppSettings.h"
 #include "gameplay/sound/AudioManager.h"
+#include "platform/engine/UntilOrTimeout.h"
 #include "platform/ports/ICrashReports.h"
 #include "services/games/GameServiceManager.h"
 #include "services/sharing/ShareManager.h"
 #include "startup/StartTimer.h"
+
+namespace {
+
+/// How long a start without a level pack of its own waits for the data server's.
+constexpr double PackDownloadSeconds = 15;
+
+bool CanDownload()
+{
+    return !AppPath::Host().isEmpty() && InternetReachabilityController::IsAvalible();
+}
+
+bool HasLevels()
+{
+    return LevelManager::Instance().InitCompete;
+}
+
+} // namespace
 
 Routine Bootstraper::Run(StartTimer timer)
 {
@@ -30,7 +50,14 @@ Routine Bootstraper::Run(StartTimer timer)
     timer.ReportStep("init_app_user");
 
     LevelManager::Instance().Initialized();
-    co_await Until([] { return LevelManager::Instance().InitCompete; });
+    if (LevelManager::Instance().HasNoLocalPack)
+        co_await UntilOrTimeout(CanDownload() ? PackDownloadSeconds : 0, HasLevels);
+    _hasNoLevels = !HasLevels();
+    if (_hasNoLevels) {
+        qWarning("No level pack can be read, so the game cannot start");
+        co_return;
+    }
+    co_await Until(HasLevels);
     timer.ReportStep("init_app_level_manager");
 
     LevelsStorage::Instance().Initialize();

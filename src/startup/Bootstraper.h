@@ -11,9 +11,12 @@ class Bootstraper
 public:
     static Bootstraper& Instance() { return Container::Current().Shared<Bootstraper>(); }
     static bool IsLoaded() { return Instance()._isLoaded; }
+    /// The sequence stopped because no level pack could be had, so there is nothing to play.
+    static bool HasNoLevels() { return Instance()._hasNoLevels; }
 
     Routine Run(StartTimer timer);
 
 private:
     bool _isLoaded = false;
+    bool _hasNoLevels = false;
 };

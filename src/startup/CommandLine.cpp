@@ -7,6 +7,8 @@
 
 namespace {
 
+const QString FolderFaultHint = ": the disk may be full, or the folder read-only";
+
 [[noreturn]] void Refuse(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
@@ -53,6 +55,7 @@ LaunchOptions ReadCommandLine(const QStringList& arguments)
     options.Settings = Configuration::Load(parser.value(settings));
     options.Folders = AppFolders::Standard(parser.value(dataDir));
     if (!options.Folders.PrepareData())
-        Refuse("cannot write to the data folder " + options.Folders.Data);
+        throw DataFolderError(
+            ("cannot write to the data folder " + options.Folders.Data + FolderFaultHint).toStdString());
     return options;
 }

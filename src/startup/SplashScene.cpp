@@ -1,18 +1,23 @@
 #include "startup/SplashScene.h"
 
+#include "data/files/AppPath.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/base/Signals.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
 #include "framework/settings/AppSettings.h"
+#include "platform/engine/Stage.h"
 #include "platform/engine/UntilOrTimeout.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
 #include "services/config/ServicesInit.h"
 #include "services/consent/PlatformConsent.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/reminders/LocalNotificationManager.h"
 #include "startup/Bootstraper.h"
+
+#include <QDir>
 
 namespace {
 
@@ -82,6 +87,10 @@ Routine SplashScene::AfterGdprAccepted()
     co_await NextFrame();
 
     co_await Bootstraper::Instance().Run(_timer);
+    if (Bootstraper::HasNoLevels()) {
+        ShowPackFault();
+        co_return;
+    }
 
     // After a refusal the ads SDK is never started.
     if (AdsManager::IsConceptAccept() && !PlatformConsent::Instance().CanRequestAds())
@@ -102,6 +111,15 @@ Routine SplashScene::AskForConsent()
     };
     PlatformConsent::Instance().Initialize({this, onComplete}, /*autoShow=*/true);
     co_await Until([this] { return _hasConsentEnded; });
+}
+
+void SplashScene::ShowPackFault()
+{
+    waiter->Hide();
+    const QString file = QDir::toNativeSeparators(AppPath::ShippedDataPath() + AppPath::LevelsFile);
+    packFaultText->SetText(LocalizationManager->Format("pack_damaged_text", file));
+    btnQuit->Clicked.Subscribe(this, [] { Stage::Instance().Quit(); });
+    packFault->setVisible(true);
 }
 
 #include "moc_SplashScene.cpp"

@@ -2,6 +2,8 @@
 
 #include "framework/base/SceneInstaller.h"
 #include "framework/widgets/ImageWaiter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "services/consent/GdprController.h"
 #include "startup/GDPRWindow.h"
 #include "startup/StartTimer.h"
@@ -16,6 +18,9 @@ class SplashScene : public BehaviourHelper, public IInitializable
     QML_ELEMENT
     Q_PROPERTY(ImageWaiter* waiter MEMBER waiter)
     Q_PROPERTY(GDPRWindow* gdprView MEMBER gdprView)
+    Q_PROPERTY(QQuickItem* packFault MEMBER packFault)
+    Q_PROPERTY(Label* packFaultText MEMBER packFaultText)
+    Q_PROPERTY(Button* btnQuit MEMBER btnQuit)
 
 public:
     void Initialize() override;
@@ -27,9 +32,14 @@ private:
     void ShowGDPR();
     Routine AfterGdprAccepted();
     Routine AskForConsent();
+    /// Without levels there is no game: the player learns why, and how to mend it, and can only quit.
+    void ShowPackFault();
 
     ImageWaiter* waiter = nullptr;
     GDPRWindow* gdprView = nullptr;
+    QQuickItem* packFault = nullptr;
+    Label* packFaultText = nullptr;
+    Button* btnQuit = nullptr;
     std::optional<GdprController> _gdprController;
     StartTimer _timer;
     bool _hasConsentEnded = false;

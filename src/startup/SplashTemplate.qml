@@ -11,6 +11,9 @@ Item {
 
         waiter: spinner.waiter
         gdprView: gdpr
+        packFault: fault
+        packFaultText: faultText
+        btnQuit: quit
     }
     // A chequered floor that rises out of the dark, as wide as the window.
     Grid {
@@ -110,6 +113,30 @@ Item {
                 width: parent.width
                 key: modelData
             }
+        }
+    }
+    PopupFrame {
+        id: fault
+
+        objectName: "PackFault"
+        visible: false
+        closable: false
+        key: "pack_damaged_title"
+
+        footer: TextButton {
+            id: quit
+
+            objectName: "BtnQuit"
+            width: parent.width
+            key: "menu_quit"
+        }
+
+        TextLabel {
+            id: faultText
+
+            objectName: "PackFaultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
         }
     }
     SplashInstaller {

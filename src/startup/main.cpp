@@ -6,18 +6,24 @@
 #include "platform/ports/ILinks.h"
 #include "startup/Application.h"
 #include "startup/CommandLine.h"
+#include "startup/StartFailure.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
+
+/// Set once the reason why the game cannot start has been told, so that a missing display adds nothing to it.
+bool hasComplained = false;
 
 void Complain(const char* reason)
 {
     std::fprintf(stderr, "tavrin: %s\n", reason);
+    hasComplained = true;
 }
 
 /// Without a display Qt prints a page about its plug-ins and aborts. This makes that one line and an exit code.
@@ -25,7 +31,8 @@ void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& /*context*/, 
 {
     if (type != QtFatalMsg)
         return;
-    Complain("cannot open a display");
+    if (!hasComplained)
+        Complain("cannot open a display");
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -36,15 +43,9 @@ LaunchOptions ReadOptions(int argc, char** argv)
     return ReadCommandLine(QCoreApplication::arguments());
 }
 
-int Run(int argc, char** argv)
+/// Throws std::runtime_error, with one line, when the game cannot start.
+int Play(const LaunchOptions& options)
 {
-    Application::PrepareProcess();
-    const LaunchOptions options = ReadOptions(argc, argv);
-
-    const QtMessageHandler usualHandler = qInstallMessageHandler(WhileOpeningDisplay);
-    const QGuiApplication qt(argc, argv);
-    qInstallMessageHandler(usualHandler);
-
     InstanceLock lock(options.Folders.Data);
     if (!lock.AcquireOrHandOver(options.Link))
         return EXIT_SUCCESS;
@@ -57,6 +58,33 @@ int Run(int argc, char** argv)
     application.Launch();
     Stage::Instance().Window().show();
     return QGuiApplication::exec();
+}
+
+int Run(int argc, char** argv)
+{
+    Application::PrepareProcess();
+    LaunchOptions options;
+    std::optional<std::string> failure;
+    try {
+        options = ReadOptions(argc, argv);
+    } catch (const DataFolderError& error) {
+        Complain(error.what());
+        failure = error.what();
+    }
+
+    const QtMessageHandler usualHandler = qInstallMessageHandler(WhileOpeningDisplay);
+    const QGuiApplication qt(argc, argv);
+    qInstallMessageHandler(usualHandler);
+
+    try {
+        if (!failure)
+            return Play(options);
+    } catch (const std::runtime_error& error) {
+        Complain(error.what());
+        failure = error.what();
+    }
+    // A player who started the game from a menu sees no standard error, so the reason has a window too.
+    return ShowStartFailure(QString::fromStdString(*failure), options.WindowSize);
 }
 
 } // namespace

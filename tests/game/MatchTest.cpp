@@ -188,6 +188,68 @@ TEST_F(MatchTest, TheInformationPopupListsEachMoveUnderTheSideThatMadeIt)
     EXPECT_THAT(lines, ElementsAre(".. e8-g8", ".. h8-f8", "e1-c1 ..", "a1-d1 a7-a6", "a2-a3"));
 }
 
+TEST_F(MatchTest, TheLiveMoveListShowsOnlyWholeMovesAtEitherEnd)
+{
+    Open("k7/8/8/8/8/8/8/K6R w - - 0 1");
+    for (int pair = 0; pair < 4; ++pair) {
+        player.Play("h1h2");
+        player.Reply("a8-b8");
+        player.Play("h2h1");
+        player.Reply("b8-a8");
+    }
+    const QQuickItem& list = game.Get("MoveList");
+    const QQuickItem* view = &list;
+    while (!view->clip())
+        view = view->parentItem();
+    const QRectF strip = view->mapRectToScene(view->boundingRect());
+
+    const QList<QQuickItem*> rows = list.childItems();
+    const auto shown = [&] {
+        std::vector<bool> isShown;
+        for (const QQuickItem* row : rows) {
+            isShown.push_back(row->opacity() > 0);
+            if (isShown.back()) {
+                EXPECT_TRUE(strip.contains(row->mapRectToScene(row->boundingRect()))) << "a move is cut";
+            }
+        }
+        return isShown;
+    };
+    const std::vector<bool> atNewest = shown();
+    EXPECT_TRUE(atNewest.back()) << "the newest move shows";
+    EXPECT_FALSE(atNewest.front());
+
+    game.Drag(strip.center().toPoint(), strip.center().toPoint() + QPoint(1000, 0));
+    game.Wait(1);
+    const std::vector<bool> atOldest = shown();
+    EXPECT_TRUE(atOldest.front()) << "the oldest move shows";
+    EXPECT_FALSE(atOldest.back());
+}
+
+TEST(BoardCoordinates, AreLegibleInEveryWindow)
+{
+    constexpr double SmallestLegiblePixels = 12;
+    for (const QSize size : {QSize(360, 640), QSize(540, 960), QSize(800, 1280), QSize(1280, 720)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        GameHarness game;
+        game.Options.WindowSize = size;
+        game.Start();
+        MatchPlayer(game).Open(MatchPlayer::CustomLevel(BackRank));
+
+        QString coordinates;
+        const QQuickItem* board = &game.Get("Board");
+        for (const QQuickItem* item : game.VisibleItems()) {
+            const QString text = item->property("text").toString();
+            if (!item->inherits("QQuickText") || text.size() != 1 || !board->isAncestorOf(item))
+                continue;
+            coordinates += text;
+            const double scale = item->mapToScene({0, 1}).y() - item->mapToScene({0, 0}).y();
+            const int pixelSize = item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            EXPECT_GE(pixelSize * scale, SmallestLegiblePixels) << text.toStdString();
+        }
+        EXPECT_EQ(coordinates, "abcdefgh87654321");
+    }
+}
+
 TEST_F(MatchTest, BothSidesCaptureEnPassant)
 {
     Open("4k3/3p4/8/4P3/1p6/8/P7/4K3 b - - 0 1");

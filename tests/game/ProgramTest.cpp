@@ -1,4 +1,6 @@
 #include "platform/storage/Files.h"
+#include "support/RealGame.h"
+#include "support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -29,6 +31,17 @@ Outcome RunWithoutDisplay(const QStringList& arguments, const QTemporaryDir& hom
     EXPECT_TRUE(process.waitForFinished());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), process.readAll().toStdString()};
+}
+
+/// The quit button is the one patch of the accent down the middle of the window; -1 when there is none.
+int QuitButtonTop(const QImage& screen)
+{
+    const QColor accent("#f28a2e");
+    for (int y = 0; y < screen.height(); ++y) {
+        if (screen.pixelColor(screen.width() / 2, y) == accent)
+            return y;
+    }
+    return -1;
 }
 
 } // namespace
@@ -65,5 +78,31 @@ TEST(Program, SaysInOneLineWhyItCannotStart)
 
         EXPECT_NE(outcome.ExitCode, 0) << reason;
         EXPECT_THAT(outcome.Output, testing::MatchesRegex(std::string("tavrin: [^\n]*") + reason + "[^\n]*\n"));
+    }
+}
+
+TEST(Program, ShowsInAWindowTooWhyItCannotWriteItsDataFolder)
+{
+    for (const bool isReadOnly : {true, false}) {
+        SmallDisk disk(16, isReadOnly);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "no small disk can be mounted here";
+        if (!isReadOnly) {
+            QFile filler(disk.FilePath("filler"));
+            ASSERT_TRUE(filler.open(QFile::WriteOnly));
+            while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        RealGame game(disk.FilePath("data"), /*usesOpenGL=*/false);
+        game.Launch();
+        ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("data folder"); }, 30)) << game.Log().toStdString();
+
+        int buttonTop = -1;
+        ASSERT_TRUE(RealGame::Await([&] { return (buttonTop = QuitButtonTop(game.Screen())) >= 0; }, 30))
+            << (isReadOnly ? "read-only" : "full");
+        EXPECT_FALSE(game.HasEnded());
+
+        game.Click({RealGame::WindowSize.width() / 2, buttonTop + 10});
+        EXPECT_TRUE(RealGame::Await([&] { return game.HasEnded(); }, 10));
     }
 }

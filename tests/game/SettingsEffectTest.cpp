@@ -1,5 +1,6 @@
 #include "data/levels/LevelManager.h"
 #include "gameplay/board/BoardView.h"
+#include "platform/ui/Sprite.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedLevels.h"
 #include "support/fakes/FakeServiceSdk.h"
@@ -46,6 +47,29 @@ TEST_F(SettingsEffect, ARunningMatchFollowsTheViewTheHintsAndTheSound)
     Game.Wait(0.8);
     EXPECT_TRUE(Player.PiecesOnScreen().contains("a4"));
     EXPECT_THAT(Game.Sounds.Played, testing::IsEmpty());
+}
+
+TEST_F(SettingsEffect, TheSwitchOfCapturesHidesEqualTradesAsItsLabelSays)
+{
+    Game.Start();
+    Player.Open(MatchPlayer::CustomLevel("4k3/8/2p5/3n4/8/2N5/P7/4K3 w - - 0 1"));
+    Player.Play("c3d5");
+    Player.Reply("c6-d5");
+    const auto captures = [this] {
+        return ComponentsUnder<Sprite>(&Game.Get("PlayerChess")).size() +
+               ComponentsUnder<Sprite>(&Game.Get("EnemyChess")).size();
+    };
+    ASSERT_EQ(captures(), 2U);
+
+    Game.Tap("BtnSettings");
+    Game.Wait(0.3);
+    EXPECT_EQ(Game.TextOf("SwitchCaptured"), "Hide equal trades");
+    Game.PressBack();
+    Game.Wait(0.5);
+    TapInSettings({"SwitchCaptured"});
+    EXPECT_EQ(captures(), 0U);
+    TapInSettings({"SwitchCaptured"});
+    EXPECT_EQ(captures(), 2U);
 }
 
 TEST_F(SettingsEffect, TheMenuFollowsTheHidingOfSolvedLevelsAndTheLanguage)

@@ -70,6 +70,11 @@ void RealGame::Kill()
     _program.waitForFinished();
 }
 
+bool RealGame::HasEnded()
+{
+    return _program.state() == QProcess::NotRunning || _program.waitForFinished(0);
+}
+
 void RealGame::Click(QPoint point) const
 {
     QProcess xdotool;

@@ -20,6 +20,7 @@ public:
     /// Sends SIGTERM, and answers whether the program then ended in good order.
     bool Terminate();
     void Kill();
+    bool HasEnded();
 
     void Click(QPoint point) const;
     QImage Screen() const;

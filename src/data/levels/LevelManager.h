@@ -24,6 +24,8 @@ public:
     void SetNewLevelTarget(LevelTargetEnum type);
 
     bool InitCompete = false;
+    /// No usable pack lies on this computer, downloaded or shipped: only the data server can still send one.
+    bool HasNoLocalPack = false;
     LevelList LevelListAll; ///< In the order of the pack.
     LevelList LevelListFree;
     LevelList LevelListOtherLight;

@@ -21,6 +21,12 @@ void PopupDialog::Initilized(const QString& valueText, const QString& valueTitle
     Initilized(valueText, valueTitle, std::move(actionOk), std::move(actionCancel));
 }
 
+void PopupDialog::MarkDestructive(bool isOkDestructive, bool isCancelDestructive)
+{
+    _btnOk->setProperty("kind", isOkDestructive ? "danger" : "primary");
+    _btnCancel->setProperty("kind", isCancelDestructive ? "danger" : "primary");
+}
+
 void PopupDialog::FillUIElementsInfo()
 {
     AddCommand(_btnOk, {this, [this] { Answer(_actionOk); }});

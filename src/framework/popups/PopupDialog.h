@@ -22,6 +22,10 @@ public:
     void Initilized(const QString& valueText, const QString& valueTitle, const QString& valueBtnOk,
                     const QString& valueBtnCancel, Callback<> actionOk, Callback<> actionCancel, bool darkAlpha);
 
+    /// For actions that destroy the player's things: their buttons look dangerous, and a button that keeps them is
+    /// the main one.
+    void MarkDestructive(bool isOkDestructive, bool isCancelDestructive);
+
     void ClosePopup() { PopupBase::Close(); }
 
 protected:

@@ -25,7 +25,10 @@ Item {
             height: isFile ? surface.rim * 0.94 : surface.square
             text: (isFile ? "abcdefgh" : "87654321")[surface.turned ? 7 - line : line]
             color: Style.faded(Style.ivory, 0.9)
-            font { family: Style.fontFamily; weight: Font.DemiBold; pixelSize: Math.max(1, surface.rim * 0.74) }
+            font.family: Style.fontFamily
+            font.weight: Font.DemiBold
+            // A narrow frame would make them too small to read: they may then reach a little over its edge.
+            font.pixelSize: Math.max(Style.fontSmall, surface.rim * 0.74)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -40,7 +40,8 @@ bool InstanceLock::AcquireOrHandOver(const QString& link, std::chrono::milliseco
             return true;
         }
         if (_lock.error() != QLockFile::LockFailedError)
-            throw std::runtime_error("cannot lock the data folder " + _folder.toStdString());
+            throw std::runtime_error("cannot lock the data folder " + _folder.toStdString() +
+                                     ": the disk may be full, or the folder read-only");
         if (HandOver(link, deadline))
             return false;
     }

@@ -37,26 +37,44 @@ void ReportLog::Append(const QByteArray& line)
 
 void ReportLog::Write(const QByteArray& line)
 {
+    // A link in the log's place goes, and the log is opened without following one, or the lines would end up in
+    // whatever file the link names.
+    if (QFileInfo(_path).isSymLink())
+        QFile::remove(_path);
+    if (!std::exchange(_hasCheckedEnd, true))
+        DropCutLine();
     if (QFileInfo(_path).size() + line.size() > _sizeLimit) {
         QFile::remove(OldPath());
         QFile::rename(_path, OldPath());
     }
 
-    // A link in the log's place goes, and the log is opened without following one, or the lines would end up in
-    // whatever file the link names.
-    if (QFileInfo(_path).isSymLink())
-        QFile::remove(_path);
     const int handle = open(QFile::encodeName(_path).constData(),
                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, AnyoneMayRead);
     struct stat status = {};
     QFile file;
+    // Unbuffered, so that closing does not try the rest of a failed line again.
     const bool isOpen = handle >= 0 && fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
-                        file.open(handle, QFile::Append, QFileDevice::AutoCloseHandle);
+                        file.open(handle, QFile::Append | QFile::Unbuffered, QFileDevice::AutoCloseHandle);
     if (handle >= 0 && !isOpen)
         close(handle);
     const bool isWritten = isOpen && file.write(line) == line.size() && file.flush();
+    // What a full disk took of the line goes again: the next line, perhaps of a later run, would be glued to it.
+    if (isOpen && !isWritten)
+        file.resize(status.st_size);
     if (!isWritten && !_hasFailed)
         qWarning("Cannot write %s: %s", qUtf8Printable(_path),
                  isOpen ? qUtf8Printable(file.errorString()) : "it cannot be opened as a plain file");
     _hasFailed = !isWritten;
+}
+
+void ReportLog::DropCutLine()
+{
+    QFile file(_path);
+    if (!file.open(QFile::ReadWrite) || file.size() == 0)
+        return;
+    file.seek(file.size() - 1);
+    if (file.read(1) == "\n")
+        return;
+    file.seek(0);
+    file.resize(file.readAll().lastIndexOf('\n') + 1);
 }

@@ -23,10 +23,13 @@ public:
 private:
     QString OldPath() const { return _path + ".old"; }
     void Write(const QByteArray& line);
+    /// An earlier run may have ended in the middle of a line, which the next line must not be glued to.
+    void DropCutLine();
 
     QString _path;
     qint64 _sizeLimit;
     std::optional<bool> _consent;
     QByteArrayList _waiting;
     bool _hasFailed = false;
+    bool _hasCheckedEnd = false;
 };

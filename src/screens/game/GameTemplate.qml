@@ -140,6 +140,10 @@ Item {
                 Row {
                     id: moveRow
 
+                    // The stretch of the list in view, for its entries to keep out of its edges.
+                    readonly property real shownFrom: moveView.offset
+                    readonly property real shownTo: moveView.offset + moveView.width
+
                     objectName: "MoveList"
                     height: moves.height
                     spacing: Style.gap

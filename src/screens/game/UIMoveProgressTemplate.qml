@@ -6,7 +6,12 @@ Row {
     // The atlas is the classic set, in which the white bishop also goes by "var".
     readonly property string file: message.spriteName === "var" ? "w-bishop" : message.spriteName
 
+    // A movement that an edge of the list would cut is left out, and comes back whole as the list scrolls.
+    readonly property bool whole: x >= (parent?.shownFrom ?? x) - 0.5
+                                  && x + width <= (parent?.shownTo ?? x + width) + 0.5
+
     height: parent?.height ?? 0
+    opacity: whole ? 1 : 0
     spacing: Style.gapTiny
 
     UIMessageGame { id: message; labelIndex: number; labelMove: move }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Container.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "support/SmallDisk.h"
 #include "support/fakes/FakeClock.h"
 
 #include <QTemporaryDir>
@@ -71,6 +73,19 @@ TEST_F(FileReportsTest, ALogKeepsItsNewestLinesWithinItsLimit)
     EXPECT_EQ(Read("log.old") + Read("log"), "3333\n4444\n5555\n");
 }
 
+TEST_F(FileReportsTest, ALogDropsTheCutLineThatAnEarlierRunLeft)
+{
+    for (const QByteArray& before : {QByteArray("1111\n22"), QByteArray("22"), QByteArray("1111\n")}) {
+        ASSERT_TRUE(Files::WriteAtomically(Folder.filePath("log"), before));
+        ReportLog log(Folder.filePath("log"));
+        log.SetConsent(true);
+        log.Append("3333");
+        log.Append("4444");
+
+        EXPECT_EQ(Read("log"), (before.startsWith("1111") ? "1111\n" : "") + std::string("3333\n4444\n"));
+    }
+}
+
 TEST_F(FileReportsTest, RecordsACrashAndStillDies)
 {
     Consent(true);
@@ -92,4 +107,35 @@ TEST_F(FileReportsTest, ALogTakesThePlaceOfALinkInsteadOfWritingThroughIt)
     EXPECT_EQ(Files::Read(home.filePath("victim")), "mine\n");
     EXPECT_FALSE(QFileInfo(Folder.filePath("analytics.jsonl")).isSymLink());
     EXPECT_THAT(Read("analytics.jsonl"), HasSubstr(R"("event":"first")"));
+}
+
+TEST(FileReportsOnAFullDisk, WriteEachLineWholeOrNotAtAllSoThatTheNextRunStartsAFreshLine)
+{
+    SmallDisk disk(16);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    Container services;
+    services.Bind<FakeClock, IClock>();
+    const QString filler = disk.FilePath("filler");
+    ASSERT_TRUE(Files::WriteAtomically(filler, QByteArray(8 * 1024, 'x')));
+
+    const auto logUntilFull = [&](const QString& name, int count) {
+        FileReports reports(disk.Path());
+        reports.EnableAnalytics();
+        reports.SetConsent(IAnalytics::ConsentType::AnalyticsStorage, true);
+        for (int each = 0; each < count; ++each)
+            reports.LogEvent(name, {{"padding", QString(100, 'p')}, {"each", qint64{each}}});
+    };
+    logUntilFull("cut", 200);
+    // The player frees some space, and plays again.
+    ASSERT_TRUE(QFile::remove(filler));
+    logUntilFull("next", 1);
+
+    const QByteArray content = Files::Read(disk.FilePath("analytics.jsonl")).value();
+    ASSERT_TRUE(content.endsWith('\n'));
+    const QByteArrayList lines = content.chopped(1).split('\n');
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(Json::Parse(line)) << line.toStdString();
+    EXPECT_GT(lines.size(), 10);
+    EXPECT_THAT(lines.back().toStdString(), HasSubstr(R"("event":"next")"));
 }

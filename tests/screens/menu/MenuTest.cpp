@@ -153,6 +153,19 @@ TEST_F(MenuTest, ALongPressResetsAPlayedLevelOnlyWhenConfirmed)
     EXPECT_FALSE(game.IsShown("DialogText"));
 }
 
+TEST_F(MenuTest, TheResetWarningLooksDangerousAndMakesKeepingTheMainButton)
+{
+    const LevelData level = Light(0);
+    MarkAsPlayed(level, 2);
+    Open("BtnMyWorks");
+    game.Hold(game.Get(CardOf(level)), 1.2);
+
+    EXPECT_EQ(game.TextOf("BtnOk"), "Reset progress");
+    EXPECT_EQ(game.Get("BtnOk").property("kind"), "danger");
+    EXPECT_EQ(game.TextOf("BtnCancel"), "Cancel");
+    EXPECT_EQ(game.Get("BtnCancel").property("kind"), "primary");
+}
+
 TEST_F(MenuTest, ACustomCardShowsItsOwnProgressAndNotThatOfTheBuiltInLevelWithItsNumber)
 {
     MarkAsPlayed(*LevelManager::Instance().FindLevel(0), 3);

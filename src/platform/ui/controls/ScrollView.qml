@@ -9,6 +9,8 @@ ScrollViewBase {
     // How far the scroll indicator stands out to the side, to lie in a margin.
     property real indicatorOffset: 0
     readonly property bool overflows: horizontal ? holder.width > width + 1 : holder.height > height + 1
+    // The points scrolled from the start.
+    readonly property real offset: horizontal ? area.contentX : area.contentY
 
     implicitHeight: holder.childrenRect.height
     flickable: area
