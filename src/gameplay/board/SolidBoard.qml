@@ -55,7 +55,7 @@ Item {
 
         // Rendered for the pixels that it covers, then scaled back into points.
         width: Math.round(solid.width * Viewport.scale)
-        height: width
+        height: Math.round(solid.height * Viewport.scale)
         scale: solid.width / Math.max(1, width)
         transformOrigin: Item.TopLeft
         environment: SceneEnvironment {
@@ -116,7 +116,7 @@ Item {
 
             // The front edge, the only side that the camera sees: a bright bevel and the dark face below it.
             Repeater3D {
-                model: [{ top: 0, height: 0.06, light: 1.45 }, { top: 0.06, height: 0.42, light: 0.62 }]
+                model: [{ top: 0, height: 0.06, light: 1.45 }, { top: 0.06, height: solid.board.solidEdge - 0.06, light: 0.62 }]
 
                 Model {
                     required property var modelData
