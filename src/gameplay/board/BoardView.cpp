@@ -7,8 +7,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
-#include <ranges>
 
 namespace {
 
@@ -116,16 +116,21 @@ void BoardView::Frame()
         const float depth = QVector3D::dotProduct(point, forward) + back;
         return QVector2D(point.x() / aspect, QVector3D::dotProduct(point, up) - raised) / (depth * spread);
     };
-    const float nearest = std::ranges::max(points | std::views::transform([&](QVector3D point) {
-                                               return NearestSeen - QVector3D::dotProduct(point, forward);
-                                           }));
+    float nearest = 0;
+    for (const QVector3D point : points)
+        nearest = std::max(nearest, NearestSeen - QVector3D::dotProduct(point, forward));
     const float reach = FarthestSeen / 2;
     // From far enough back, raising the eye moves every point down the view.
     const auto centred = [&](float back) {
         return Bisect(-reach, reach, [&](float raised) {
-            const auto heights =
-                points | std::views::transform([&](QVector3D point) { return seen(point, raised, back).y(); });
-            return std::ranges::max(heights) + std::ranges::min(heights) <= 0;
+            float top = -std::numeric_limits<float>::infinity();
+            float bottom = std::numeric_limits<float>::infinity();
+            for (const QVector3D point : points) {
+                const float height = seen(point, raised, back).y();
+                top = std::max(top, height);
+                bottom = std::min(bottom, height);
+            }
+            return top + bottom <= 0;
         });
     };
     const float back = Bisect(nearest, reach, [&](float back) {
