@@ -15,14 +15,13 @@ Item {
     // The built-in rectangle and cube are this large.
     readonly property real primitive: 100
     readonly property var shapes: ({ pawn, rook, knight, bishop, queen, king })
-    // Each piece set's woods, after its pictures: the light side's and the dark side's, and the colour of the trim.
+    // Each piece set's woods, after its pictures: the light side's and the dark side's. The sheen is also the colour of
+    // a set's trim, such as gilding.
     readonly property var finishes: ({
         classic: [{ body: "#fffcf2", sheen: "#38200c", gloss: 0.7 }, { body: "#4e4442", sheen: "#a19ea6", gloss: 0.36 }],
         modern: [{ body: "#f2f5fa", sheen: "#6d7c94", gloss: 0.12 }, { body: "#3b4963", sheen: "#a9bad3", gloss: 0.1 }],
-        royal: [{ body: "#fff6e6", sheen: "#6b4a1c", gloss: 0.6, trim: "#dca13a" },
-                { body: "#7a1d34", sheen: "#f0a8b6", gloss: 0.32, trim: "#dca13a" }],
-        token: [{ body: "#f4e6c8", sheen: "#38200c", gloss: 0.55, trim: "#6a4a2e" },
-                { body: "#3a3d47", sheen: "#a19ea6", gloss: 0.3, trim: "#f3ead8" }]
+        royal: [{ body: "#fff6e6", sheen: "#d49a34", gloss: 0.6 }, { body: "#7a1d34", sheen: "#e0a640", gloss: 0.32 }],
+        token: [{ body: "#f4e6c8", sheen: "#6a4a2e", gloss: 0.55 }, { body: "#3a3d47", sheen: "#f3ead8", gloss: 0.3 }]
     })
     readonly property var finish: finishes[chosenSet.name] ?? finishes.classic
 
@@ -33,7 +32,6 @@ Item {
         property color body: finish.body
         property color sheen: finish.sheen
         property real gloss: finish.gloss
-        property color trim: finish.trim ?? finish.body
         // Towards each light, and as long as it is bright.
         property vector3d keyLight: light1.forward.times(-light1.brightness)
         property vector3d fillLight: light2.forward.times(-light2.brightness)
