@@ -1,5 +1,6 @@
 // Lacquered wood under two lights. Towards its outline a piece takes the colour `sheen`, which parts it from a square
-// of its own colour. The light is worked out for each vertex: without a graphics card, that is far quicker.
+// of its own colour. Where UV0.y says so, it is all `sheen`: that is a set's trim, such as gilding. The light is worked
+// out for each vertex: without a graphics card, that is far quicker.
 
 VARYING vec4 shade;
 
@@ -14,7 +15,7 @@ void MAIN()
     // Little light gets down to where a piece meets the board.
     float openness = UV0.x * mix(0.55, 1.0, min(VERTEX.y / 0.07, 1.0));
     float grazing = 1.0 - max(dot(normal, toEye), 0.0);
-    vec3 wood = mix(body.rgb, sheen.rgb, 0.8 * grazing * grazing * grazing) * openness;
+    vec3 wood = mix(mix(body.rgb, sheen.rgb, UV0.y), sheen.rgb, 0.8 * grazing * grazing * grazing) * openness;
     vec3 ambient = mix(vec3(0.14, 0.1, 0.06), vec3(0.36, 0.35, 0.33), max(normal.y, 0.0));
     vec3 light = ambient + Warm * max(dot(normal, keyLight), 0.0) + Cool * max(dot(normal, fillLight), 0.0);
 

@@ -1,4 +1,5 @@
 #include "data/levels/LevelManager.h"
+#include "data/user/UserStorage.h"
 #include "framework/constants/ConstantGame.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
@@ -21,9 +22,12 @@ namespace {
 class Table
 {
 public:
-    explicit Table(bool is3D)
+    explicit Table(bool is3D, int pieceTheme = 0)
     {
         Game.Start();
+        // Unlocking a set chooses it.
+        if (pieceTheme != 0)
+            UserStorage::Instance().SetUnlockPieceThemes(pieceTheme);
         MatchPlayer(Game).Open(MatchPlayer::CustomLevel(ConstantGame::DefaultFEN));
         Match().SetCameraType(is3D);
         Game.Wait(2);
@@ -67,9 +71,8 @@ double ResidentMegabytes()
     return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-void FrameDuringAMove(benchmark::State& state)
+void DrawMoves(benchmark::State& state, Table& table)
 {
-    Table table(state.range(0));
     table.FramesDrawn = 0;
     for ([[maybe_unused]] auto iteration : state) {
         table.KeepMoving();
@@ -79,9 +82,28 @@ void FrameDuringAMove(benchmark::State& state)
     state.counters["frames"] = benchmark::Counter(table.FramesDrawn, benchmark::Counter::kIsRate);
     state.counters["resident_MB"] = ResidentMegabytes();
 }
+
+void FrameDuringAMove(benchmark::State& state)
+{
+    Table table(state.range(0));
+    DrawMoves(state, table);
+}
 BENCHMARK(FrameDuringAMove)
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(150)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// In perspective, with each piece set by its theme's id.
+void FrameDuringAMoveInEachSet(benchmark::State& state)
+{
+    Table table(true, static_cast<int>(state.range(0)));
+    DrawMoves(state, table);
+}
+BENCHMARK(FrameDuringAMoveInEachSet)
+    ->DenseRange(0, 3)
     ->Iterations(150)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

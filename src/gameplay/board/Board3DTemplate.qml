@@ -23,9 +23,9 @@ BoardView {
     stage: stage
     squareLayer: squareLayer
     pieceLayer: pieceLayer
-    pitch: 54
-    fieldOfView: 24
-    eye: Qt.vector3d(0, 19.1, 13.95).times(squareSide)
+    // Steep enough that a king does not hide the pawn behind it, and the board stays large.
+    pitch: 64
+    fieldOfView: 22
 
     Item {
         objectName: "Script1"
@@ -51,7 +51,7 @@ BoardView {
 
             anchors.fill: parent
             turned: board.turned
-            frame: board.perspective ? 0.42 : 0.3
+            frame: board.perspective ? board.solidFrame : 0.3
             radius: board.perspective ? 0 : rim * 0.6
 
             Item {

@@ -4,6 +4,12 @@
 #include "gameplay/board/BoardNode.h"
 #include "platform/engine/SceneObject.h"
 
+#include <QtMath>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 namespace {
 
 constexpr float NearestSeen = 10;
@@ -13,6 +19,37 @@ constexpr float FarthestSeen = 1000;
 constexpr float PieceRadius = 0.3F * BoardNode::SquareSide;
 constexpr float PieceHeight = 1.5F * BoardNode::SquareSide;
 constexpr int PieceSlices = 12;
+
+/// Halvings of the interval in which the eye is sought: far more than the screen can show.
+constexpr int FramingSteps = 48;
+
+/// What the perspective camera must see: the corners of the board's top, the lower edge of its front, and the crowns
+/// of the tallest pieces on the far rank. Those on the near rank are seen within the board's outline.
+std::vector<QVector3D> FramedPoints(float side)
+{
+    const float board = side * (Rules::BoardSide / 2.0F + BoardView::SolidFrame());
+    const float outerRank = side * (Rules::BoardSide - 1) / 2;
+    const float crown = outerRank + PieceRadius;
+    std::vector<QVector3D> points;
+    for (const float x : {-1.0F, 1.0F}) {
+        points.push_back({x * board, 0, -board});
+        points.push_back({x * board, 0, board});
+        points.push_back({x * board, -side * BoardView::SolidEdge(), board});
+        points.push_back({x * crown, PieceHeight, -outerRank});
+    }
+    return points;
+}
+
+/// The number for which `test` turns from false to true, between `from` and `to`.
+template <class Test>
+float Bisect(float from, float to, Test test)
+{
+    for (int step = 0; step < FramingSteps; ++step) {
+        const float middle = std::midpoint(from, to);
+        (test(middle) ? to : from) = middle;
+    }
+    return to;
+}
 
 template <class Test>
 BoardNode* FirstNode(const QQuickItem& layer, Test test)
@@ -36,6 +73,75 @@ void BoardView::SetTurned(bool turned)
 {
     if (std::exchange(_turned, turned) != turned)
         Q_EMIT turnedChanged();
+}
+
+void BoardView::SetPitch(float pitch)
+{
+    _pitch = pitch;
+    Frame();
+}
+
+void BoardView::SetFieldOfView(float fieldOfView)
+{
+    _fieldOfView = fieldOfView;
+    Frame();
+}
+
+void BoardView::SetStage(QQuickItem* stage)
+{
+    if (_stage)
+        _stage->disconnect(this);
+    _stage = stage;
+    if (_stage) {
+        connect(_stage, &QQuickItem::widthChanged, this, &BoardView::Frame);
+        connect(_stage, &QQuickItem::heightChanged, this, &BoardView::Frame);
+    }
+    Frame();
+}
+
+void BoardView::Frame()
+{
+    if (!_stage || _stage->width() <= 0 || _stage->height() <= 0 || _fieldOfView <= 0)
+        return;
+    const float aspect = float(_stage->width() / _stage->height());
+    const float spread = std::tan(qDegreesToRadians(_fieldOfView) / 2);
+    const float pitch = qDegreesToRadians(_pitch);
+    const QVector3D forward(0, -std::sin(pitch), -std::cos(pitch));
+    const QVector3D up(0, std::cos(pitch), -std::sin(pitch));
+    const std::vector<QVector3D> points = FramedPoints(SquareSide());
+
+    // The eye stands `back` behind the board's centre along the line of sight, and `raised` above that line. Seen
+    // from there, a point is at (x, y) in a view that runs from -1 to 1 each way.
+    const auto seen = [&](QVector3D point, float raised, float back) {
+        const float depth = QVector3D::dotProduct(point, forward) + back;
+        return QVector2D(point.x() / aspect, QVector3D::dotProduct(point, up) - raised) / (depth * spread);
+    };
+    float nearest = 0;
+    for (const QVector3D point : points)
+        nearest = std::max(nearest, NearestSeen - QVector3D::dotProduct(point, forward));
+    const float reach = FarthestSeen / 2;
+    // From far enough back, raising the eye moves every point down the view.
+    const auto centred = [&](float back) {
+        return Bisect(-reach, reach, [&](float raised) {
+            float top = -std::numeric_limits<float>::infinity();
+            float bottom = std::numeric_limits<float>::infinity();
+            for (const QVector3D point : points) {
+                const float height = seen(point, raised, back).y();
+                top = std::max(top, height);
+                bottom = std::min(bottom, height);
+            }
+            return top + bottom <= 0;
+        });
+    };
+    const float back = Bisect(nearest, reach, [&](float back) {
+        const float raised = centred(back);
+        return std::ranges::all_of(points, [&](QVector3D point) {
+            const QVector2D place = seen(point, raised, back);
+            return std::max(std::abs(place.x()), std::abs(place.y())) <= 1;
+        });
+    });
+    _eye = centred(back) * up - back * forward;
+    Q_EMIT cameraChanged();
 }
 
 BoardNode* BoardView::Find(const QString& path)
@@ -105,7 +211,8 @@ QMatrix4x4 BoardView::Camera() const
     camera.translate(QVector3D(area.center()));
     camera.scale(float(area.width()) / 2, float(-area.height()) / 2, 1);
     if (_perspective) {
-        camera.perspective(_fieldOfView, 1, NearestSeen, FarthestSeen);
+        const float aspect = area.height() > 0 ? float(area.width() / area.height()) : 1;
+        camera.perspective(_fieldOfView, aspect, NearestSeen, FarthestSeen);
         camera.rotate(_pitch, 1, 0, 0);
         camera.translate(-_eye);
     } else {

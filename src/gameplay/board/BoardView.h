@@ -14,10 +14,12 @@ class BoardView : public PointerArea
     Q_PROPERTY(bool perspective READ IsPerspective NOTIFY perspectiveChanged)
     Q_PROPERTY(bool turned READ IsTurned NOTIFY turnedChanged)
     Q_PROPERTY(float squareSide READ SquareSide CONSTANT)
-    Q_PROPERTY(QVector3D eye MEMBER _eye NOTIFY cameraChanged)
-    Q_PROPERTY(float pitch MEMBER _pitch NOTIFY cameraChanged)
-    Q_PROPERTY(float fieldOfView MEMBER _fieldOfView NOTIFY cameraChanged)
-    Q_PROPERTY(QQuickItem* stage MEMBER _stage)
+    Q_PROPERTY(float solidFrame READ SolidFrame CONSTANT)
+    Q_PROPERTY(float solidEdge READ SolidEdge CONSTANT)
+    Q_PROPERTY(QVector3D eye READ Eye NOTIFY cameraChanged)
+    Q_PROPERTY(float pitch READ Pitch WRITE SetPitch NOTIFY cameraChanged)
+    Q_PROPERTY(float fieldOfView READ FieldOfView WRITE SetFieldOfView NOTIFY cameraChanged)
+    Q_PROPERTY(QQuickItem* stage READ Stage WRITE SetStage)
     Q_PROPERTY(QQuickItem* squareLayer MEMBER SquareLayer)
     Q_PROPERTY(QQuickItem* pieceLayer MEMBER PieceLayer)
 
@@ -40,6 +42,20 @@ public:
     /// Whether the coordinates are those of Black's side.
     bool IsTurned() const { return _turned; }
     void SetTurned(bool turned);
+
+    /// The width of the board's frame and the depth of its front edge in perspective, in squares.
+    static float SolidFrame() { return 0.42F; }
+    static float SolidEdge() { return 0.48F; }
+
+    /// The perspective camera looks down by `pitch` degrees, and stands where the board with the tallest pieces on it
+    /// fills the stage as far as the stage's shape allows.
+    QVector3D Eye() const { return _eye; }
+    float Pitch() const { return _pitch; }
+    void SetPitch(float pitch);
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float fieldOfView);
+    QQuickItem* Stage() const { return _stage; }
+    void SetStage(QQuickItem* stage);
 
     /// The object with this name, or with a path of names such as "chessboard_min2/pawn". Null when there is none.
     BoardNode* Find(const QString& path);
@@ -68,6 +84,8 @@ Q_SIGNALS:
 
 private:
     static float SquareSide();
+    /// Places the eye again.
+    void Frame();
     /// From the board's space to this item, with the depth in z.
     QMatrix4x4 Camera() const;
 

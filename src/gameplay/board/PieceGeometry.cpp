@@ -1,17 +1,18 @@
 #include "gameplay/board/PieceGeometry.h"
 
-#include "gameplay/board/meshes/PieceMeshes.h"
+#include "gameplay/board/meshes/PieceSets.h"
 
 namespace {
 
-/// Carving takes a few milliseconds, so each mesh is made once.
-const Mesh& MeshOf(const QString& shape)
+/// Carving takes a few milliseconds, so each mesh is made once, when a board first shows it.
+const Mesh& MeshOf(const QString& pieceSet, const QString& shape)
 {
-    static const std::map<QString, Mesh> meshes{
-        {"pawn", PieceMeshes::Pawn()},     {"rook", PieceMeshes::Rook()},   {"knight", PieceMeshes::Knight()},
-        {"bishop", PieceMeshes::Bishop()}, {"queen", PieceMeshes::Queen()}, {"king", PieceMeshes::King()},
-    };
-    return meshes.at(shape);
+    static std::map<std::pair<QString, QString>, Mesh> meshes;
+    const std::pair key(pieceSet, shape);
+    auto found = meshes.find(key);
+    if (found == meshes.end())
+        found = meshes.emplace(key, PieceSets::Of(pieceSet, shape)).first;
+    return found->second;
 }
 
 template <class T>
@@ -22,10 +23,23 @@ QByteArray BytesOf(const std::vector<T>& values)
 
 } // namespace
 
+void PieceGeometry::SetPieceSet(const QString& pieceSet)
+{
+    if (std::exchange(_pieceSet, pieceSet) != pieceSet)
+        Build();
+}
+
 void PieceGeometry::SetShape(const QString& shape)
 {
-    _shape = shape;
-    const Mesh& mesh = MeshOf(shape);
+    if (std::exchange(_shape, shape) != shape)
+        Build();
+}
+
+void PieceGeometry::Build()
+{
+    if (_shape.isEmpty())
+        return;
+    const Mesh& mesh = MeshOf(_pieceSet, _shape);
     const float top =
         std::ranges::max(mesh.Vertices, {}, [](const Mesh::Vertex& each) { return each.Position.y(); }).Position.y();
 

@@ -15,11 +15,23 @@ Item {
     // The built-in rectangle and cube are this large.
     readonly property real primitive: 100
     readonly property var shapes: ({ pawn, rook, knight, bishop, queen, king })
+    // Each piece set's woods, after its pictures: the light side's and the dark side's. The sheen is also the colour of
+    // a set's trim, such as gilding.
+    readonly property var finishes: ({
+        classic: [{ body: "#fffcf2", sheen: "#38200c", gloss: 0.7 }, { body: "#4e4442", sheen: "#a19ea6", gloss: 0.36 }],
+        modern: [{ body: "#f2f5fa", sheen: "#6d7c94", gloss: 0.12 }, { body: "#3b4963", sheen: "#a9bad3", gloss: 0.1 }],
+        royal: [{ body: "#fff6e6", sheen: "#d49a34", gloss: 0.6 }, { body: "#7a1d34", sheen: "#e0a640", gloss: 0.32 }],
+        token: [{ body: "#f4e6c8", sheen: "#6a4a2e", gloss: 0.55 }, { body: "#3a3d47", sheen: "#f3ead8", gloss: 0.3 }]
+    })
+    readonly property var finish: finishes[chosenSet.name] ?? finishes.classic
+
+    LoadGamePieceSet { id: chosenSet }
 
     component Wood: CustomMaterial {
-        property color body
-        property color sheen
-        property real gloss
+        required property var finish
+        property color body: finish.body
+        property color sheen: finish.sheen
+        property real gloss: finish.gloss
         // Towards each light, and as long as it is bright.
         property vector3d keyLight: light1.forward.times(-light1.brightness)
         property vector3d fillLight: light2.forward.times(-light2.brightness)
@@ -55,7 +67,7 @@ Item {
 
         // Rendered for the pixels that it covers, then scaled back into points.
         width: Math.round(solid.width * Viewport.scale)
-        height: width
+        height: Math.round(solid.height * Viewport.scale)
         scale: solid.width / Math.max(1, width)
         transformOrigin: Item.TopLeft
         environment: SceneEnvironment {
@@ -76,15 +88,15 @@ Item {
         DirectionalLight { id: light1; objectName: "Light1"; eulerRotation: Qt.vector3d(-42, -48, 0); brightness: 0.738 }
         DirectionalLight { id: light2; objectName: "Light2"; eulerRotation: Qt.vector3d(-22, 105, 0); brightness: 0.3 }
 
-        PieceGeometry { id: pawn; shape: "pawn" }
-        PieceGeometry { id: rook; shape: "rook" }
-        PieceGeometry { id: knight; shape: "knight" }
-        PieceGeometry { id: bishop; shape: "bishop" }
-        PieceGeometry { id: queen; shape: "queen" }
-        PieceGeometry { id: king; shape: "king" }
+        PieceGeometry { id: pawn; pieceSet: chosenSet.name; shape: "pawn" }
+        PieceGeometry { id: rook; pieceSet: chosenSet.name; shape: "rook" }
+        PieceGeometry { id: knight; pieceSet: chosenSet.name; shape: "knight" }
+        PieceGeometry { id: bishop; pieceSet: chosenSet.name; shape: "bishop" }
+        PieceGeometry { id: queen; pieceSet: chosenSet.name; shape: "queen" }
+        PieceGeometry { id: king; pieceSet: chosenSet.name; shape: "king" }
 
-        Wood { id: boxwood; body: "#fffcf2"; sheen: "#38200c"; gloss: 0.7 }
-        Wood { id: ebony; body: "#4e4442"; sheen: "#a19ea6"; gloss: 0.36 }
+        Wood { id: boxwood; finish: solid.finish[0] }
+        Wood { id: ebony; finish: solid.finish[1] }
 
         CustomMaterial {
             id: shadow
@@ -116,7 +128,7 @@ Item {
 
             // The front edge, the only side that the camera sees: a bright bevel and the dark face below it.
             Repeater3D {
-                model: [{ top: 0, height: 0.06, light: 1.45 }, { top: 0.06, height: 0.42, light: 0.62 }]
+                model: [{ top: 0, height: 0.06, light: 1.45 }, { top: 0.06, height: solid.board.solidEdge - 0.06, light: 0.62 }]
 
                 Model {
                     required property var modelData

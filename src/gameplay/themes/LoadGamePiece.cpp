@@ -30,4 +30,18 @@ void LoadGamePiece::Refresh()
         _texture->SetSource(ThemesManager->GetPiece(Type()).Texture);
 }
 
+void LoadGamePieceSet::Awake()
+{
+    Refresh();
+    ThemesManager->OnChangeThemesPieces.Subscribe(this, &LoadGamePieceSet::Refresh);
+}
+
+void LoadGamePieceSet::Refresh()
+{
+    const auto* theme = ThemesManager->GetPiecesTheme();
+    const QString name = theme ? theme->Name.toLower() : QString();
+    if (std::exchange(_name, name) != name)
+        Q_EMIT nameChanged();
+}
+
 #include "moc_LoadGamePiece.cpp"

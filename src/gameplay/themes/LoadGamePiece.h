@@ -42,3 +42,25 @@ protected:
 private:
     Sprite* _texture = nullptr;
 };
+
+/// Keeps the name of the chosen piece set, as its pictures are filed ("classic"), for the pieces in the round.
+class LoadGamePieceSet : public BehaviourHelper
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ Name NOTIFY nameChanged)
+
+public:
+    const QString& Name() const { return _name; }
+
+Q_SIGNALS:
+    void nameChanged();
+
+protected:
+    void Awake() override;
+
+private:
+    void Refresh();
+
+    QString _name;
+};

@@ -1,7 +1,7 @@
 #include "gameplay/board/BasePiece.h"
 #include "gameplay/board/BasePlane.h"
 #include "gameplay/board/ObjectsStorage.h"
-#include "gameplay/board/meshes/PieceMeshes.h"
+#include "gameplay/board/meshes/PieceSets.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
@@ -150,13 +150,27 @@ TEST(StrategyConfigurationTest, AConfigurationStartsAsNothingAndItsCloneIsApart)
     EXPECT_EQ(Configurator::GetBaseConfiguration().ObjectType(), GameTypeEnum::None);
 }
 
-// No 3D is drawn without a display, so nothing else would notice a piece that is inside out, too wide or slow to draw.
-TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
+std::vector<std::pair<QString, QString>> SetsAndShapes()
 {
-    using namespace PieceMeshes;
+    std::vector<std::pair<QString, QString>> pairs;
+    for (const char* set : {"classic", "modern", "royal", "token"}) {
+        for (const char* shape : {"pawn", "rook", "knight", "bishop", "queen", "king"})
+            pairs.emplace_back(set, shape);
+    }
+    return pairs;
+}
+
+// No 3D is drawn without a display, so nothing else would notice a piece that is inside out, too wide or slow to draw.
+TEST(PieceMeshesTest, EveryPieceOfEverySetFacesOutwardsAndFitsItsSquare)
+{
     constexpr std::size_t MostTriangles = 1600;
-    for (const auto make : {Pawn, Rook, Knight, Bishop, Queen, King}) {
-        const Mesh mesh = make();
+    // No set's pieces stand taller than the classic king, which the perspective camera keeps in view.
+    const Mesh king = PieceSets::Of("classic", "king");
+    const float tallest = std::ranges::max(
+        king.Vertices | std::views::transform([](const Mesh::Vertex& vertex) { return vertex.Position.y(); }));
+    for (const auto& [set, shape] : SetsAndShapes()) {
+        SCOPED_TRACE(set.toStdString() + " " + shape.toStdString());
+        const Mesh mesh = PieceSets::Of(set, shape);
         float facing = 0;
         float facingAway = 0;
         for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
@@ -166,6 +180,7 @@ TEST(PieceMeshesTest, EveryPieceFacesOutwardsAndFitsItsSquare)
             (QVector3D::dotProduct(face, corner(0).Normal) >= 0 ? facing : facingAway) += face.length();
             ASSERT_LT(std::hypot(place.x(), place.z()), 0.45F);
             ASSERT_GE(place.y(), 0);
+            ASSERT_LE(place.y(), tallest);
         }
         EXPECT_LT(facingAway, facing / 200);
         EXPECT_LT(mesh.Indices.size() / 3, MostTriangles);

@@ -1,5 +1,6 @@
 #include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
+#include "gameplay/board/BoardNames.h"
 #include "gameplay/board/BoardNode.h"
 #include "gameplay/match/MatchFixture.h"
 #include "gameplay/match/TimeManager.h"
@@ -77,6 +78,64 @@ TEST_F(GameManagerTest, EveryPieceIsCentredAndEverySquareIsInViewForBothColoursA
             }
             EXPECT_EQ(board.PointOf("a1").y() > board.PointOf("a8").y(), side == White);
             EXPECT_EQ(board.PointOf("a1").x() < board.PointOf("h1").x(), side == White);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, InPerspectiveTheBoardFillsItsWidthAtAnySizeAndEverySquareAndPieceTakesItsTaps)
+{
+    constexpr float Square = BoardNode::SquareSide;
+    // Halfway up the tallest piece, where a tap on any piece meets its body.
+    constexpr float Body = 0.75F * Square;
+    const float board = Square * (4 + BoardView::SolidFrame());
+    const auto inside = [](QRectF area, QPointF point) { return area.adjusted(-1, -1, 1, 1).contains(point); };
+
+    for (const QSize window : {QSize(360, 640), QSize(540, 960), QSize(800, 1280), QSize(1400, 800)}) {
+        game.Stop();
+        game.Options.WindowSize = window;
+        Launch();
+        for (const int side : {White, Black}) {
+            SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height() << " side " << side);
+            Open(Level(QString(Start).replace(" w ", side == White ? " w " : " b "), side));
+            Match().SetCameraType(true);
+            game.Step();
+            const BoardView& view = BoardPlayer::View();
+            const qreal length = std::min(view.width(), view.height());
+            const QRectF stage((view.width() - length) / 2, (view.height() - length) / 2, length, length);
+
+            // The board with its tallest pieces stays inside the stage, centred, and fills it one way or the other.
+            const QPointF nearLeft = view.Project({-board, 0, board});
+            const QPointF nearRight = view.Project({board, 0, board});
+            const QPointF underside = view.Project({0, -BoardView::SolidEdge() * Square, board});
+            const QPointF farCrown = view.Project({0, 1.5F * Square, -3.5F * Square});
+            const QPointF farEdge = view.Project({0, 0, -board});
+            for (const QPointF point : {nearLeft, nearRight, underside, farCrown, farEdge})
+                EXPECT_TRUE(inside(stage, point));
+            const qreal above = std::min(farCrown.y(), farEdge.y()) - stage.top();
+            EXPECT_NEAR(nearLeft.x() - stage.left(), stage.right() - nearRight.x(), 1);
+            EXPECT_NEAR(above, stage.bottom() - underside.y(), 1);
+            EXPECT_LT(std::min(nearLeft.x() - stage.left(), above), 1);
+
+            for (const auto& [name, plane] : Match().hint) {
+                const auto* square = qobject_cast<BoardNode*>(plane->Item()->parentItem());
+                const QPointF point = view.Project(square->Place());
+                EXPECT_TRUE(inside(stage, point)) << name.toStdString();
+                EXPECT_EQ(view.SquareUnder(view.RayThrough(point)), square) << name.toStdString();
+            }
+
+            // Every piece of the player's is selected by a tap on its body, also on the back rank behind the pawns.
+            for (const int rank : {1, 2, 7, 8}) {
+                for (int file = 1; file <= Rules::BoardSide; ++file) {
+                    const Rules::Square square{rank, file};
+                    if (Match().chessEngine.c0_D_what_at(square.Name()).front() != (side == White ? 'w' : 'b'))
+                        continue;
+                    const QVector3D place = Match().PiecePosition(BoardNames::SelectionMarker, square);
+                    game.TapAt(view.mapToScene(view.Project(place + QVector3D(0, Body, 0))).toPoint());
+                    game.Wait(0.3);
+                    const auto* marker = qobject_cast<BoardNode*>(game.Find("DragParticle_active"));
+                    EXPECT_TRUE(marker && marker->Place() == place) << square.Name();
+                }
+            }
         }
     }
 }

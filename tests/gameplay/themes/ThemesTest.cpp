@@ -1,4 +1,6 @@
 #include "data/user/UserStorage.h"
+#include "gameplay/board/PieceGeometry.h"
+#include "gameplay/board/meshes/Mesh.h"
 #include "gameplay/themes/LoadGamePiece.h"
 #include "gameplay/themes/ThemeItem.h"
 #include "gameplay/themes/ThemesManager.h"
@@ -121,6 +123,35 @@ TEST_F(ThemesTest, ASinglePieceFollowsTheChosenTheme)
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/b-knight.svg"));
     GetComponent<LoadGamePiece>(picture)->SetType(static_cast<int>(GameTypeEnum::WhiteKing));
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/w-king.svg"));
+}
+
+TEST_F(ThemesTest, ThePiecesInTheRoundFollowTheChosenSetToo)
+{
+    const QObject* board = Show(R"(
+        Item {
+            LoadGamePieceSet { id: chosen }
+            PieceGeometry { objectName: "King"; pieceSet: chosen.name; shape: "king" }
+        })");
+    auto& king = *board->findChild<PieceGeometry*>("King");
+    const auto isGilt = [&] {
+        const auto* vertices = reinterpret_cast<const Mesh::Vertex*>(king.vertexData().constData());
+        return std::any_of(vertices, vertices + king.vertexData().size() / sizeof(Mesh::Vertex),
+                           [](const Mesh::Vertex& vertex) { return vertex.Trim > 0; });
+    };
+    game.Step();
+    const QByteArray classic = king.vertexData();
+    EXPECT_EQ(king.PieceSet(), "classic");
+    EXPECT_FALSE(isGilt());
+
+    // Bought in the shop, and so chosen.
+    UserStorage::Instance().SetUnlockPieceThemes(PremiumPieces);
+    EXPECT_EQ(king.PieceSet(), "royal");
+    EXPECT_NE(king.vertexData(), classic);
+    EXPECT_TRUE(isGilt());
+
+    // A set that the catalogue no longer has is drawn classic.
+    Themes().SetThemesPieceId(UnknownTheme);
+    EXPECT_EQ(king.vertexData(), classic);
 }
 
 TEST_F(ThemesTest, ListItemsShowTheirThemeAndAnswerATapWithItsId)

@@ -3,6 +3,7 @@
 #include <QVector3D>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 /// Triangles, wound anticlockwise when seen from outside.
@@ -14,8 +15,8 @@ struct Mesh
         QVector3D Normal;
         /// How much light reaches the point: 1 in the open, less in a cut or under a ledge.
         float Openness = 1;
-        /// Makes a pair with `Openness`, as the renderer takes no single number for a vertex.
-        float Padding = 0;
+        /// 1 where the point has the set's trim colour, such as gilding, and 0 where it has the piece's own.
+        float Trim = 0;
     };
 
     std::vector<Vertex> Vertices;
@@ -28,11 +29,19 @@ struct Mesh
         Indices.insert(Indices.end(), {a, b, c, a, c, d});
     }
 
+    /// The same mesh in the trim colour.
+    Mesh Trimmed() &&
+    {
+        for (Vertex& vertex : Vertices)
+            vertex.Trim = 1;
+        return std::move(*this);
+    }
+
     void Add(const Mesh& part, QVector3D offset = {})
     {
         const std::uint32_t first = NextIndex();
         for (const Vertex& vertex : part.Vertices)
-            Vertices.push_back({vertex.Position + offset, vertex.Normal, vertex.Openness});
+            Vertices.push_back({vertex.Position + offset, vertex.Normal, vertex.Openness, vertex.Trim});
         for (const std::uint32_t index : part.Indices)
             Indices.push_back(first + index);
     }
