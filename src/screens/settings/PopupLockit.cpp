@@ -12,7 +12,7 @@ void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& textur
     SceneObject()->setObjectName("Language_" + lockit);
     if (!texture.isEmpty())
         flag->SetSource(texture);
-    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
+    for (const LocalesHelper::Language& language : LocalesHelper::LocalesMap()) {
         if (lockit == language.Code)
             nameLockit->SetText(language.Name);
     }
@@ -21,7 +21,7 @@ void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& textur
 
 void PopupLockit::FillUIElementsInfo()
 {
-    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
+    for (const LocalesHelper::Language& language : LocalesHelper::LocalesMap()) {
         auto* row = Templates::Instance().Instantiate<UILockitItem>(*item, grid);
         row->Init(language.Code, language.Code == ::LocalizationManager::CurrentLocale(),
                   LockitConfig::GetTexture(language.Code), {this, &PopupLockit::OnClickItem});

@@ -21,11 +21,6 @@ IGamesService& Service()
     return Resolve<IGamesService>();
 }
 
-const QString& LeaderBoardId()
-{
-    return Resolve<Configuration>().LeaderboardId;
-}
-
 QString StatusName(IGamesService::SignInStatus status)
 {
     constexpr std::array Names{"Success",  "UiSignInRequired",  "DeveloperError", "NetworkError",    "InternalError",
@@ -49,6 +44,11 @@ std::vector<UserData> Rows(const Scores& scores, const Players& players)
 }
 
 } // namespace
+
+const QString& ServerHelper::LeaderBoardId()
+{
+    return Resolve<Configuration>().LeaderboardId;
+}
 
 QString GameServiceManager::NameOf(AchievementsType type)
 {
@@ -151,7 +151,7 @@ void GameServiceManager::PostUserScore(int score, Callback<const QString&> succe
         else
             error("[SyncCloud] SetNewAllScore error");
     };
-    Service().ReportScore(LeaderBoardId(), score, {this, onAnswer});
+    Service().ReportScore(ServerHelper::LeaderBoardId(), score, {this, onAnswer});
 }
 
 void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success,
@@ -168,7 +168,7 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
         Service().LoadPlayers(ids,
                               {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
 }
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> callback)
@@ -179,7 +179,7 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> c
                 callback(score.Formatted);
         }
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
 }
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&> success,
@@ -199,13 +199,13 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&>
             _usersData->emplace(id, UserData{.Rank = QString::number(++rank), .UserId = id, .Score = score});
         success(*_usersData);
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
 }
 
 void GameServiceManager::ShowLeaderboardUI()
 {
     if (IsLogin())
-        Service().ShowLeaderboard(LeaderBoardId());
+        Service().ShowLeaderboard(ServerHelper::LeaderBoardId());
 }
 
 void GameServiceManager::ShowAchievementsUI()

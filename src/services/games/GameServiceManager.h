@@ -8,6 +8,12 @@
 
 #include <map>
 
+/// What the games service knows this game by.
+namespace ServerHelper {
+/// The one leaderboard, of the total score.
+const QString& LeaderBoardId();
+} // namespace ServerHelper
+
 /// The player's account with the games service: sign-in, leaderboard, achievements and cloud copies of the save files.
 /// CompleteAutorization is raised after each sign-in.
 class GameServiceManager : public BehaviourHelper,

@@ -40,7 +40,7 @@ constexpr const char* SupportedLocales[] = {
 
 } // namespace
 
-std::span<const Language> Languages()
+std::span<const Language> LocalesMap()
 {
     return AllLanguages;
 }

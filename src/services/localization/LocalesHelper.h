@@ -41,7 +41,7 @@ struct Language
 };
 
 /// In the order of the language list.
-std::span<const Language> Languages();
+std::span<const Language> LocalesMap();
 
 /// The supported code that comes closest: "pt_AO" gives "pt-PT". US English when none does.
 QString GetLockitLocale(QString code);

@@ -61,7 +61,7 @@ void LocalizationManager::Initialize()
 
 void LocalizationManager::ReInitialize(LocalesHelper::Locales value)
 {
-    const auto languages = LocalesHelper::Languages();
+    const auto languages = LocalesHelper::LocalesMap();
     const auto language = std::ranges::find(languages, value, &LocalesHelper::Language::Locale);
     Q_ASSERT(language != languages.end());
     ReInitialize(language->Code);
