@@ -132,7 +132,7 @@ void PopupInfoMath::CopyClickCommand()
 void PopupInfoMath::ShareClickCommand()
 {
     Close();
-    ShareManager::Instance().ShareImageBoard();
+    ShareManager::Instance()->ShareImageBoard();
 }
 
 #include "moc_PopupInfoMath.cpp"

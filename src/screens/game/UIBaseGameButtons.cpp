@@ -57,7 +57,7 @@ void UIBaseGame::OnBtnBoost()
         AnalyticsManager::Instance().UsedBooster();
         UserStorage::Instance().ModifyEnergy(-HintPrice(), false);
         PlayPopupSound(ListUIEffectType::HintEffect);
-        AudioManager::Instance().PlayVibro(ActionType::Move);
+        AudioManager::Instance()->PlayVibro(ActionType::Move);
         _match->GetHelpMove();
     }
 }
@@ -97,7 +97,7 @@ Routine UIBaseGame::TakeBackAfterDelay()
 {
     const Callback<> confirm{this, [] {
                                  PlayPopupSound(ListUIEffectType::UndoEffect);
-                                 AudioManager::Instance().PlayVibro(ActionType::Move);
+                                 AudioManager::Instance()->PlayVibro(ActionType::Move);
                              }};
     _isTakingBack = true;
     ChangeState();
@@ -133,7 +133,7 @@ void UIBaseGame::OnBtnShareGame()
 {
     AnalyticsManager::Instance().OnClickShareGame();
     PlayPopupSound(ListUIEffectType::ButtonClick1);
-    ShareManager::Instance().ShareImageBoard();
+    ShareManager::Instance()->ShareImageBoard();
 }
 
 void UIBaseGame::OnBtnSettings()

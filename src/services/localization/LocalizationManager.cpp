@@ -128,7 +128,7 @@ void LocalizationManager::LoadAllLanguages()
         _newLockitInfo = std::make_unique<NewLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance().GetLocalization(_newLockitInfo != nullptr, {this, store});
+    FileManager::Instance()->GetLocalization(_newLockitInfo != nullptr, {this, store});
 }
 
 void LocalizationManager::LoadCurrentLanguage()
@@ -140,7 +140,7 @@ void LocalizationManager::LoadCurrentLanguage()
         _oneLanguageLockit = std::make_unique<OneLanguageLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance().GetOneLanguageLockit(_oneLanguageLockit != nullptr, _currentLocale, {this, store});
+    FileManager::Instance()->GetOneLanguageLockit(_oneLanguageLockit != nullptr, _currentLocale, {this, store});
 
     // Without a file of its own the language is served by the table of all, and the labels must still follow.
     if (!_oneLanguageLockit && _newLockitInfo)

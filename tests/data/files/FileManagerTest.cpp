@@ -102,9 +102,9 @@ TEST_F(FileManagerTest, StoresOnlyTheDateOfTheLanguageAskedForLast)
     const Callback<const OneLanguageLockitInfo&> note{
         &Listener, [&](const OneLanguageLockitInfo& table) { queens << table.m_dict["Queen"]; }};
 
-    FileManager::Instance().GetOneLanguageLockit(false, "pt-BR", note);
-    FileManager::Instance().GetOneLanguageLockit(true, "pt-BR", note);
-    FileManager::Instance().GetOneLanguageLockit(false, "ru", note);
+    FileManager::Instance()->GetOneLanguageLockit(false, "pt-BR", note);
+    FileManager::Instance()->GetOneLanguageLockit(true, "pt-BR", note);
+    FileManager::Instance()->GetOneLanguageLockit(false, "ru", note);
     EXPECT_EQ(queens, QStringList{"Dama"});
     EXPECT_TRUE(Server.Requests["localization_ru.bin"].Force);
 
@@ -126,8 +126,8 @@ TEST_F(FileManagerTest, FindsTheTableOfAllLanguagesOnlyLocally)
     std::vector<NewLockitInfo> tables;
     const Callback<const NewLockitInfo&> note{&Listener, [&](const NewLockitInfo& table) { tables.push_back(table); }};
 
-    FileManager::Instance().GetLocalization(true, note);
-    FileManager::Instance().GetLocalization(false, note);
+    FileManager::Instance()->GetLocalization(true, note);
+    FileManager::Instance()->GetLocalization(false, note);
 
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(Serializer::SaveToBytes(tables[0]), sample);
