@@ -12,10 +12,9 @@ void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& textur
     SceneObject()->setObjectName("Language_" + lockit);
     if (!texture.isEmpty())
         flag->SetSource(texture);
-    for (const LocalesHelper::Language& language : LocalesHelper::LocalesMap()) {
-        if (lockit == language.Code)
-            nameLockit->SetText(language.Name);
-    }
+    const auto names = LocalesHelper::LocalesNameMap();
+    if (const auto name = std::ranges::find(names, lockit, &LocalesHelper::LanguageName::Code); name != names.end())
+        nameLockit->SetText(name->Name);
     switcher->UpdateState(isActive, /*fast=*/true, {this, [this, onClick] { onClick(_lockit); }});
 }
 
