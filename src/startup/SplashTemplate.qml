@@ -112,6 +112,7 @@ Item {
             }
         }
     }
+    ServicesInstaller {}
     SplashInstaller {
         splashScene: scene
     }
