@@ -29,6 +29,7 @@ void ServicesInit::OnDependenciesChecked(const IServiceSdk::DependencyStatus& st
 
     qInfo("Service SDK: %s", qUtf8Printable(status.Name));
     Resolve<ICrashReports>().EnableCrashReports();
+    Resolve<ICrashReports>().EnableEngineLog();
     Resolve<IAnalytics>().EnableAnalytics();
     if (!_userId.isEmpty())
         HandOverUserId();

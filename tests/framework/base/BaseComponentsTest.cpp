@@ -108,9 +108,10 @@ TEST(RoutineManager, MakesOneRunnerWhoseEndStopsItsRoutines)
 
 TEST(BehaviourManager, RepeatsTheComingAndGoingOfScenes)
 {
+    // Outlives the game, whose end unloads its scene.
+    QString trace;
     GameHarness game;
     game.Start();
-    QString trace;
     BehaviourManager& manager = Container::Current().Shared<BehaviourManager>();
     manager.OnSceneLoadedSignal.Subscribe(&manager, [&] { trace += "loaded "; });
     manager.OnSceneUnloadedSignal.Subscribe(&manager, [&] { trace += "unloaded "; });
@@ -119,6 +120,8 @@ TEST(BehaviourManager, RepeatsTheComingAndGoingOfScenes)
     game.WaitForScene("Rules");
 
     EXPECT_EQ(trace, "unloaded loaded ");
+    game.Stop();
+    EXPECT_EQ(trace, "unloaded loaded unloaded ");
 }
 
 TEST(DebugLogger, WritesAnErrorAsAnErrorLine)
