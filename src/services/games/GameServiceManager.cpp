@@ -15,6 +15,7 @@ using Players = std::vector<IGamesService::Player>;
 
 constexpr double UnlockedPercent = 100;
 constexpr auto LeaderboardError = "Error retrieving leaderboard";
+constexpr int LeaderboardPageSize = 25;
 
 IGamesService& Service()
 {
@@ -67,6 +68,7 @@ QString GameServiceManager::IdOf(AchievementsType type)
 void GameServiceManager::Initialize()
 {
     DebugLogger::Log("[GameServiceManager] Initialize");
+    _cloud.Emptied.Subscribe(this, [this] { CompleteRequest.Raise(); });
 }
 
 void GameServiceManager::Initialized(Callback<bool> handler)
@@ -145,10 +147,12 @@ QUrl GameServiceManager::GetUserIcon()
 
 void GameServiceManager::PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error)
 {
-    const auto onAnswer = [success, error](bool isConfirmed) {
-        if (isConfirmed)
+    const auto onAnswer = [this, success, error](bool isConfirmed) {
+        if (isConfirmed) {
+            // The rows that were read before no longer hold the player's score.
+            _usersData.reset();
             success("[SyncCloud] SetNewAllScore success");
-        else
+        } else
             error("[SyncCloud] SetNewAllScore error");
     };
     Service().ReportScore(ServerHelper::LeaderBoardId(), score, {this, onAnswer});
@@ -179,7 +183,7 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> c
                 callback(score.Formatted);
         }
     };
-    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
+    Service().LoadPlayerCenteredScores(ServerHelper::LeaderBoardId(), 1, 0, {this, onScores});
 }
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&> success,
@@ -189,17 +193,30 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&>
         success(*_usersData);
         return;
     }
-    const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
+    GetNextPage(std::make_shared<UsersById>(), 0, std::move(success), std::move(error));
+}
+
+void GameServiceManager::GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
+                                     Callback<const QString&> error)
+{
+    const auto onScores = [this, users, page, success, error](const std::optional<Scores>& scores) {
         if (!scores) {
             error(LeaderboardError);
             return;
         }
-        _usersData.emplace();
-        for (int rank = 0; const auto& [id, score] : *scores)
-            _usersData->emplace(id, UserData{.Rank = QString::number(++rank), .UserId = id, .Score = score});
+        bool isAnyoneNew = false;
+        for (const auto& [id, score, rank] : *scores) {
+            isAnyoneNew |=
+                users->emplace(id, UserData{.Rank = QString::number(rank), .UserId = id, .Score = score}).second;
+        }
+        if (isAnyoneNew) {
+            GetNextPage(users, page + 1, success, error);
+            return;
+        }
+        _usersData = *users;
         success(*_usersData);
     };
-    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
+    Service().LoadPlayerCenteredScores(ServerHelper::LeaderBoardId(), LeaderboardPageSize, page, {this, onScores});
 }
 
 void GameServiceManager::ShowLeaderboardUI()
