@@ -8,6 +8,11 @@
 
 void ServicesInit::Initialize()
 {
+    InitializedRoutine();
+}
+
+void ServicesInit::InitializedRoutine()
+{
     auto& sdk = Resolve<IServiceSdk>();
     sdk.RequestAdvertisingId({this, &ServicesInit::OnAdvertisingId});
     sdk.SetLogLevel(IServiceSdk::LogLevel::Error);
