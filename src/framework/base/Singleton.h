@@ -18,6 +18,7 @@ class Singleton : public BehaviourHelper
 public:
     static T* Instance()
     {
+        const std::lock_guard lock(_lock);
         auto& state = ::Container::Current().Shared<State>();
         if (state.applicationIsQuitting) {
             qWarning("[Singleton] Instance '%s' already destroyed on application quit. Won't create again - returning "
@@ -25,7 +26,6 @@ public:
                      TypeName().c_str());
             return nullptr;
         }
-        const std::lock_guard lock(_lock);
         return &::Container::Current().Shared<T>();
     }
 
