@@ -16,8 +16,8 @@ namespace {
 FileReports* engineLogReports = nullptr;
 /// The handler that was there before, which every line still reaches. Read from any thread.
 std::atomic<QtMessageHandler> engineLogPrevious = nullptr;
-/// A line written while a line is being kept is not kept again.
-thread_local bool isKeepingLine = false;
+/// A line written while a line is being kept is not kept again. Main thread only, as the keeping is.
+bool isKeepingLine = false;
 
 using Object = nlohmann::ordered_json;
 
@@ -75,11 +75,11 @@ void FileReports::HandleEngineLine(QtMsgType type, const QMessageLogContext& con
         previous(type, context, message);
     else
         qt_message_output(type, context, message);
-    if (type == QtDebugMsg || isKeepingLine)
+    if (type == QtDebugMsg)
         return;
 
     const auto keep = [message] {
-        if (!engineLogReports)
+        if (!engineLogReports || isKeepingLine)
             return;
         isKeepingLine = true;
         engineLogReports->Log(message);
