@@ -64,7 +64,7 @@ Routine Bootstraper::Run(StartTimer timer)
     co_await Until([] { return LevelsStorage::Instance().InitCompete; });
     timer.ReportStep("init_app_level_storage");
 
-    AudioManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     ShareManager::Instance();
     _isLoaded = true;
 }

@@ -139,6 +139,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
     }
+    ServicesInstaller {}
     SplashInstaller {
         splashScene: scene
     }

@@ -18,6 +18,9 @@ bool IsFault(QtMsgType type, const QString& message)
 {
     static const QRegularExpression fromQt(
         R"(^(qrc:|<Unknown File>|Q(Object|Qml|Quick|Painter|Animation|Abstract|Variant|String|Image|Color|Font)\w*:))");
+    // The development log writes its error lines as critical ones: they report a failure that the game handles.
+    if (type == QtCriticalMsg && message.startsWith(" [Tavrin] "))
+        return false;
     return type == QtCriticalMsg || type == QtFatalMsg || (type == QtWarningMsg && fromQt.match(message).hasMatch());
 }
 

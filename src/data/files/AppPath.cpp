@@ -3,9 +3,12 @@
 #include "data/files/File.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/constants/ConstantGame.h"
+#include "platform/ports/IHttpClient.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Configuration.h"
 #include "platform/storage/Files.h"
+
+#include <QUrl>
 
 void AppPath::Initialize()
 {
@@ -82,4 +85,45 @@ void AppPath::LoadLevels()
     const auto count = static_cast<int>(Directory::GetFiles(SavesCustomPath(), "*.save").size());
     ConstantGame::SetLevelCustomCount(count);
     DebugLogger::Log(QString("ConstantGame.LevelCustomCount = %1").arg(count));
+}
+
+Routine AppPath::GetLevelString(QString path, Callback<const std::optional<QByteArray>&> handler)
+{
+    const QUrl address(path);
+    if (address.scheme() != "http" && address.scheme() != "https") {
+        // A file answers in the next frame too, as a request would.
+        co_await NextFrame();
+        try {
+            handler(File::ReadAllBytes(path));
+        } catch (const FileError& error) {
+            DebugLogger::LogError("Cannot read " + QString(error.what()));
+            handler(std::nullopt);
+        }
+        co_return;
+    }
+
+    std::optional<HttpResponse> answer;
+    // Owns the request's answer: when the routine ends early, the answer finds nobody.
+    QObject waiter;
+    Resolve<IHttpClient>().Get(address, {&waiter, [&answer](const HttpResponse& response) { answer = response; }});
+    std::optional<HttpResponse>* pending = &answer;
+    co_await Until([pending] { return pending->has_value(); });
+
+    if (!answer->Ok) {
+        DebugLogger::LogError("Cannot read " + path);
+        handler(std::nullopt);
+        co_return;
+    }
+    handler(answer->Body);
+}
+
+void AppPath::ClearCache()
+{
+    try {
+        // Every file, with a dot in its name or not.
+        for (const QString& file : Directory::GetFiles(Resolve<AppFolders>().Cache, "*"))
+            File::Delete(file);
+    } catch (const std::exception& error) {
+        qCritical("ClearCacheError: %s", error.what());
+    }
 }

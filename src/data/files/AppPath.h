@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/engine/Callback.h"
 #include "platform/engine/Container.h"
+#include "platform/engine/Routine.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 /// The folders and file names of the application. Every folder ends with its separator.
 class AppPath : public IInitializable
@@ -21,6 +26,7 @@ public:
     static QString SavesPath();
     static QString SavesCustomPath();
     static QString SavesAvatarPath();
+    static QString StorageDataPath() { return SavesAvatarPath(); }
     /// Downloaded data files, and pictures for sharing.
     static QString SavesOtherPath();
     static QString ShippedDataPath();
@@ -40,4 +46,10 @@ public:
 
     /// Counts the custom saves into ConstantGame::LevelCustomCount.
     static void LoadLevels();
+
+    /// Reads a file, shipped or not, or an address, and hands over its bytes in a later frame: nothing when it cannot
+    /// be read. Run it on a component, which it ends with.
+    static Routine GetLevelString(QString path, Callback<const std::optional<QByteArray>&> handler);
+    /// Deletes the files of the cache folder. A failure is logged.
+    static void ClearCache();
 };

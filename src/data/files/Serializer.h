@@ -5,6 +5,8 @@
 #include "platform/nrbf/Writer.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -43,6 +45,23 @@ template <typename T>
 bool SaveToFile(const QString& fileName, const T& serializableObject)
 {
     return File::TryWriteAllBytes(fileName, SaveToBytes(serializableObject));
+}
+
+/// Saves a copy of the object on a worker thread, and returns at once.
+template <typename T>
+void SaveToFileAsync(const QString& fileName, T serializableObject)
+{
+    QThreadPool::globalInstance()->start(
+        [fileName, object = std::move(serializableObject)] { SaveToFile(fileName, object); });
+}
+
+/// Lets the file be read and written again, where a copy from elsewhere left it read-only.
+inline void SetNormalAttributesForFile(const QString& fileName)
+{
+    constexpr auto Normal =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    if (QFile::exists(fileName))
+        QFile::setPermissions(fileName, Normal);
 }
 
 /// Nothing for a null root. Throws Nrbf::Error when the bytes are no stream of a T.

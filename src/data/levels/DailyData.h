@@ -3,6 +3,15 @@
 #include <QDate>
 #include <QStringList>
 
+#include <concepts>
+
+/// The contract of a holder of the daily puzzles.
+template <class T>
+concept IDailyData = requires(T daily)
+{
+    requires std::same_as<decltype(daily.DailyLevels), QStringList>;
+};
+
 /// The daily puzzles.
 struct DailyData
 {
@@ -13,3 +22,5 @@ struct DailyData
     /// Today's.
     QString GetCurrentLevel() const;
 };
+
+static_assert(IDailyData<DailyData>);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <vector>
 
 /// The category of a level. The numbers are stored.
@@ -17,6 +18,33 @@ enum class LevelTargetEnum
     OtherHard,
     Custom,
     Daily
+};
+
+/// The contract of a level record: what the match, the store and the lists read and write of a level. A record is a
+/// value whose members are read directly, so the contract is checked when the code is compiled.
+template <class T>
+concept ILevelData = requires(T level)
+{
+    requires std::same_as<decltype(level.LevelNumber), int>;
+    requires std::same_as<decltype(level.PlayerMove), int>;
+    requires std::same_as<decltype(level.TimeToStep), int>;
+    requires std::same_as<decltype(level.TimeToGame), int>;
+    requires std::same_as<decltype(level.PieceColor), int>;
+    requires std::same_as<decltype(level.Title), QString>;
+    requires std::same_as<decltype(level.Description), QString>;
+    requires std::same_as<decltype(level.Players), QString>;
+    requires std::same_as<decltype(level.ChessChessStrength), int>;
+    requires std::same_as<decltype(level.Stars), std::array<int, 3>>;
+    requires std::same_as<decltype(level.LevelType), LevelTargetEnum>;
+    requires std::same_as<decltype(level.TimeType), ::TimeType>;
+    requires std::same_as<decltype(level.FEN), QString>;
+    requires std::same_as<decltype(level.WaitMove), bool>;
+    requires std::same_as<decltype(level.CurrentLevelNumber), int>;
+    requires std::same_as<decltype(level.Lock), bool>;
+    requires std::same_as<decltype(level.IsCustom), bool>;
+    {
+        level.GetColorAIPiece()
+        } -> std::same_as<int>;
 };
 
 /// One level, passed by value. A null text and an empty one are stored differently.
@@ -47,5 +75,7 @@ struct LevelData
 
     bool operator==(const LevelData&) const = default;
 };
+
+static_assert(ILevelData<LevelData>);
 
 using LevelList = std::vector<LevelData>;

@@ -41,7 +41,7 @@ LevelList LevelManager::*CategoryList(LevelTargetEnum type)
 void LevelManager::Initialized(Callback<> complete)
 {
     InitCompete = false;
-    FileManager& files = FileManager::Instance();
+    FileManager& files = *FileManager::Instance();
     files.GetLevelsInfo<QStringList>(AppPath::DailyFile, false,
                                      {this, [this](const QStringList& fens) { DailyData = {fens}; }});
     files.GetLevelsInfo<LevelList>(AppPath::LevelsFile, false, {this, [this, complete](const LevelList& levels) {

@@ -20,8 +20,18 @@ struct LevelProgress
     /// it.
     static constexpr int MostRecordedMoves = 2000;
 
-    LevelProgress() = default;
-    explicit LevelProgress(bool isUnloked) : IsUnloked(isUnloked) {}
+    LevelProgress() { InitLevelProgress(); }
+    explicit LevelProgress(bool isUnloked) : IsUnloked(isUnloked) { InitLevelProgress(); }
+
+    /// Empties the five maps of moves and captures.
+    void InitLevelProgress()
+    {
+        _aiBrokenPiece.clear();
+        _playerBrokenPiece.clear();
+        _aiMove.clear();
+        _allMove.clear();
+        _playerMove.clear();
+    }
 
     Captures _aiBrokenPiece;     ///< What the engine captured, by the key of the move in _allMove.
     Captures _playerBrokenPiece; ///< What the player captured, likewise.

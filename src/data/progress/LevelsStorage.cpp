@@ -142,7 +142,7 @@ void LevelsStorage::OnPackLoaded()
 {
     FitTableToPack();
     CountLevelCompleteUpdate();
-    UpdateLevel.Raise();
+    OnUpdateLevel();
 }
 
 void LevelsStorage::LoadCustomLevels()
@@ -215,7 +215,7 @@ void LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgres
     Store(*levelProgress, Listing::AddIfNew);
     SetNewAllScore();
     CountLevelCompleteUpdate();
-    UpdateLevel.Raise();
+    OnUpdateLevel();
 }
 
 void LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
@@ -248,7 +248,7 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
         LevelsProgress[levelData.LevelNumber] = fresh;
         Store(*fresh, Listing::Leave);
         SetNewAllScore();
-        UpdateLevel.Raise();
+        OnUpdateLevel();
         CountLevelCompleteUpdate();
     } else if (old) {
         fresh->IsCustom = true;
@@ -256,9 +256,9 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
         std::ranges::replace(LevelCustomProgress, old, fresh);
         Store(*fresh, Listing::Leave);
         CountLevelCompleteUpdate();
-        UpdateLevel.Raise();
+        OnUpdateLevel();
     }
-    ResetLevel.Raise();
+    OnResetLevel();
 }
 
 void LevelsStorage::DeleteCustomLevelProgress(LevelProgressPtr levelProgress)
@@ -270,8 +270,8 @@ void LevelsStorage::DeleteCustomLevelProgress(LevelProgressPtr levelProgress)
             DeleteCustomSave(number);
     }
     CountLevelCompleteUpdate();
-    DeleteCustomLevel.Raise();
-    UpdateCustomLevel.Raise();
+    OnDeleteCustomLevel();
+    OnUpdateCustomLevel();
 }
 
 void LevelsStorage::DeleteCustomSave(int levelNumber)
@@ -293,7 +293,7 @@ void LevelsStorage::ClearProgress()
         DeleteSave(number, false);
     }
     UpdateLevelList();
-    UpdateLevel.Raise();
+    OnUpdateLevel();
 }
 
 void LevelsStorage::Store(const LevelProgress& progress, Listing listing)
@@ -330,7 +330,7 @@ void LevelsStorage::CountLevelCompleteUpdate()
         if (progress->LevelData)
             Count(*progress);
     }
-    UpdateLevelComplete.Raise();
+    OnUpdateLevelComplete();
 }
 
 void LevelsStorage::Count(const LevelProgress& progress)
@@ -382,5 +382,5 @@ int LevelsStorage::Score() const
 void LevelsStorage::SetCustomLevelNumber(int number)
 {
     _customLevelNumber = number;
-    UpdateCustomLevel.Raise();
+    OnUpdateCustomLevel();
 }

@@ -84,6 +84,12 @@ public:
     Event<> DeleteCustomLevel;
     Event<> ResetLevel;
 
+    void OnUpdateLevel() { UpdateLevel.Raise(); }
+    void OnUpdateCustomLevel() { UpdateCustomLevel.Raise(); }
+    void OnUpdateLevelComplete() { UpdateLevelComplete.Raise(); }
+    void OnDeleteCustomLevel() { DeleteCustomLevel.Raise(); }
+    void OnResetLevel() { ResetLevel.Raise(); }
+
 private:
     /// Whether a level's first save puts it on the list of saved levels.
     enum class Listing

@@ -52,7 +52,7 @@ void UserStorage::Init()
         {this, &UserStorage::OnInternetStatusChanged});
 
     EnergyRestoreSeconds = static_cast<float>(remote.GetValueInt("energy_restore_seconds"));
-    EnergyRestoreTimer::Instance().Initialize();
+    EnergyRestoreTimer::Instance()->Initialize();
     EnergyChanged.Raise();
     DebugLogger::Log("Initialized UserStorage complete");
 }

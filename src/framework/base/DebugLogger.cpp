@@ -28,8 +28,8 @@ void DebugLogger::LogWarning(const QString& message)
 
 void DebugLogger::LogError(const QString& message)
 {
-    // Qt's critical level is kept for faults of the program itself.
-    LogWarning(message);
+    if (IsDevelopmentBuild())
+        qCritical("%s%s", Prefix, qUtf8Printable(message));
 }
 
 void DebugLogger::LogException(const std::exception& exception)

@@ -14,3 +14,23 @@ protected:
 
     void Awake() override { InstallBindings(Container::Current()); }
 };
+
+/// The game scene's installer. The match's services come with the game, so it binds nothing of its own.
+class GameInstaller : public SceneInstaller
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void InstallBindings(Container& /*container*/) override {}
+};
+
+/// The installer of the scene in which the services start. They are the application's, so it binds nothing of its own.
+class ServicesInstaller : public SceneInstaller
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void InstallBindings(Container& /*container*/) override {}
+};

@@ -15,7 +15,7 @@ class CamShot : public Component
 
 public:
     /// The rig of the current scene, or null when it has none.
-    static CamShot* Instance() { return TryResolve<CamShot>(); }
+    static CamShot* instance() { return TryResolve<CamShot>(); }
 
     /// The picture has the proportions of `width` and `height`, and `maxSize` pixels on its longer side.
     QByteArray MakePngFromOurVirtualThingy(int width, int height, int maxSize, bool antialiasing);

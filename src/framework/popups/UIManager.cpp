@@ -10,8 +10,6 @@ namespace {
 
 constexpr double DARK_ALPHA_VALUE = 0.86;
 constexpr double FadeSeconds = 0.25;
-/// Kinds of which at most one may be open.
-constexpr std::array UniqueElementTypes{UiElementType::Pause};
 
 } // namespace
 
@@ -37,7 +35,7 @@ void UIManager::RemoveElement(UIContainerElement* element, bool force, const Cal
     Destroy(popup->SceneObject());
     if (force || !IsOpenedPopups())
         Destroy(_darkAlphaObj);
-    PopupClosed.Raise(type);
+    OnPopupClosed(type);
     onClose();
 }
 
@@ -86,7 +84,7 @@ PopupBase* UIManager::FindOpen(UiElementType type) const
 
 PopupBase* UIManager::FindUnique(UiElementType type) const
 {
-    return std::ranges::count(UniqueElementTypes, type) > 0 ? FindOpen(type) : nullptr;
+    return std::ranges::count(_uniqueElemetTypes, type) > 0 ? FindOpen(type) : nullptr;
 }
 
 PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
@@ -105,7 +103,7 @@ PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
     }
     if (auto* analytics = TryResolve<IScreenAnalytics>())
         analytics->ShowPopup(type);
-    PopupOpened.Raise(type);
+    OnPopupOpened(type);
     return popup;
 }
 
@@ -120,7 +118,7 @@ PopupBase* UIManager::Adopt(UiElementType type, PopupBase* element, bool addDark
         if (type != UiElementType::LoadingBar)
             Append(element, addDarkBackground);
     }
-    PopupOpened.Raise(type);
+    OnPopupOpened(type);
     return element;
 }
 

@@ -49,10 +49,31 @@ public:
     void OpenAnimation(QObject* object, double endValueAlpha);
     void NormalizeDarkAlphaObjectDepth(int depth);
 
+    /// Lifts every T under `object` above a depth, keeping their order among themselves.
+    template <class T>
+    static void IncreaseDepthInChildrenByType(QObject* object, int previousMaxDepth)
+    {
+        if (!object)
+            return;
+        for (T* widget : object->findChildren<T*>())
+            widget->setZ(previousMaxDepth + widget->z() + MinUiElementsDepthDiff);
+    }
+
+    void OnPopupOpened(UiElementType type) { PopupOpened.Raise(type); }
+    void OnPopupClosed(UiElementType type) { PopupClosed.Raise(type); }
+
     Event<UiElementType> PopupOpened;
     Event<UiElementType> PopupClosed;
 
+    static constexpr int MinUiElementsDepthDiff = 2;
+
+protected:
+    void Awake() override { InitUniqueElementTypes(); }
+
 private:
+    /// Kinds of which at most one may be open.
+    void InitUniqueElementTypes() { _uniqueElemetTypes = {UiElementType::Pause}; }
+
     std::vector<PopupBase*> OpenPopups() const;
     PopupBase* FindOpen(UiElementType type) const;
     PopupBase* FindUnique(UiElementType type) const;
@@ -61,5 +82,6 @@ private:
     void Append(PopupBase* popup, bool addDarkBackground);
 
     std::vector<Ref<PopupBase>> _uiParentElements;
+    std::vector<UiElementType> _uniqueElemetTypes;
     Ref<QObject> _darkAlphaObj;
 };

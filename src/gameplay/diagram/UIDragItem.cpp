@@ -90,7 +90,7 @@ void UIDragItem::Scale(double from, double to)
 void UIDragItem::OnDragStart()
 {
     SetDropContainer(true);
-    AudioManager::Instance().PlayVibro(ActionType::Move);
+    AudioManager::Instance()->PlayVibro(ActionType::Move);
     DragState = true;
     // The palette has no second king to offer, so a king that slips off the board goes back.
     DragDrop()->DiscardOutside = Helpers::GetWhiteSpriteName(PieceTypeByColor) != GameTypeEnum::WhiteKing;
@@ -108,14 +108,14 @@ void UIDragItem::OnDragEnd()
     }
     SetDropContainer(false);
     SetCloneDrag(false);
-    AudioManager::Instance().PlayVibro(ActionType::Move);
+    AudioManager::Instance()->PlayVibro(ActionType::Move);
 }
 
 void UIDragItem::OnLongClick()
 {
     if (DragState || (IsAtHome() && !CanDestroy))
         return;
-    AudioManager::Instance().PlayVibro(ActionType::Check);
+    AudioManager::Instance()->PlayVibro(ActionType::Check);
     SetDropContainer(true);
     Destroy(SceneObject());
 }

@@ -82,12 +82,12 @@ void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum 
 {
     if (!_levelProgress)
         return;
-    AudioManager::Instance().PlayVibro(ActionType::Move);
+    AudioManager::Instance()->PlayVibro(ActionType::Move);
     const MessageOnBoard entry{.Type = type, .Move = moved, .Piece = piece, .Castling = castling};
     _levelProgress->_allMove.insert_or_assign(CountMove() + 1, entry);
     MovesOf(type).insert_or_assign(static_cast<int>(MovesOf(type).size()), entry);
     SetFEN(FEN);
-    AudioManager::Instance().PlayStepSound();
+    AudioManager::Instance()->PlayStepSound();
     EventMovePiece.Raise();
 }
 
@@ -106,7 +106,7 @@ void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum t
         MovesOf(capturer).rbegin()->second.BrokenPiece = type;
     EventBrokenPiece.Raise(capturer, type);
     CapturesOf(capturer)[index] = type;
-    AudioManager::Instance().PlayDropSound();
+    AudioManager::Instance()->PlayDropSound();
     ShowCapture(capturer, type);
 }
 
@@ -144,8 +144,8 @@ void MatchManager::MessageSend(MessType type)
     if (!_levelProgress)
         return;
     const auto announce = [](ActionType vibration, ActionType sound, const Event<>& event) {
-        AudioManager::Instance().PlayVibro(vibration);
-        AudioManager::Instance().PlayActionSound(sound);
+        AudioManager::Instance()->PlayVibro(vibration);
+        AudioManager::Instance()->PlayActionSound(sound);
         event.Raise();
     };
     if (type == MessType::Check)

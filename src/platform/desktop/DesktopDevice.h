@@ -13,6 +13,8 @@ public:
     QString Model() const override;
     QString OperatingSystem() const override;
     int ApiLevel() const override { return 0; }
+    /// Notifications show emoji, and need no permission.
+    DeviceCapabilities Capabilities() const override { return {}; }
     QSize ScreenSize() const override;
 
     void OpenUrl(const QUrl& url) override;

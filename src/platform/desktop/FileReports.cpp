@@ -3,9 +3,21 @@
 #include "platform/engine/Container.h"
 #include "platform/ports/IClock.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
+
+/// The reports that take the log; the log has one handler at a time. Read and written on the main thread only.
+FileReports* engineLogReports = nullptr;
+/// The handler that was there before, which every line still reaches. Read from any thread.
+std::atomic<QtMessageHandler> engineLogPrevious = nullptr;
+/// A line written while a line is being kept is not kept again. Main thread only, as the keeping is.
+bool isKeepingLine = false;
 
 using Object = nlohmann::ordered_json;
 
@@ -31,6 +43,55 @@ Object ValueOf(auto number)
 FileReports::FileReports(const QString& folder)
     : _analytics(folder + "/analytics.jsonl"), _crashes(folder + "/crashes.jsonl")
 {}
+
+FileReports::~FileReports()
+{
+    if (engineLogReports != this)
+        return;
+    engineLogReports = nullptr;
+    if (_previousHandler == HandleEngineLine)
+        return;
+    // A handler that came later keeps its place. It passes its lines on to ours, which from now on only forwards them.
+    const QtMessageHandler current = qInstallMessageHandler(_previousHandler);
+    if (current != HandleEngineLine)
+        qInstallMessageHandler(current);
+}
+
+void FileReports::EnableEngineLog()
+{
+    if (_isEngineLogEnabled || engineLogReports)
+        return;
+    _isEngineLogEnabled = true;
+    engineLogReports = this;
+    _previousHandler = qInstallMessageHandler(HandleEngineLine);
+    // Ours may still be in place, forwarding, from reports that have gone.
+    if (_previousHandler != HandleEngineLine)
+        engineLogPrevious = _previousHandler;
+}
+
+void FileReports::HandleEngineLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (const QtMessageHandler previous = engineLogPrevious.load())
+        previous(type, context, message);
+    else
+        qt_message_output(type, context, message);
+    if (type == QtDebugMsg)
+        return;
+
+    const auto keep = [message] {
+        if (!engineLogReports || isKeepingLine)
+            return;
+        isKeepingLine = true;
+        engineLogReports->Log(message);
+        isKeepingLine = false;
+    };
+    // The search's thread logs too; the files are written on the main thread alone.
+    auto* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        keep();
+    else if (application)
+        QMetaObject::invokeMethod(application, keep, Qt::QueuedConnection);
+}
 
 void FileReports::SetConsent(ConsentType type, bool isGranted)
 {

@@ -5,6 +5,8 @@
 #include "platform/ports/IAnalytics.h"
 #include "platform/ports/ICrashReports.h"
 
+#include <QtGlobal>
+
 #include <nlohmann/json_fwd.hpp>
 
 /// Analytics and crash reports as JSON lines in "analytics.jsonl" and "crashes.jsonl". Nothing leaves the computer,
@@ -13,6 +15,9 @@ class FileReports : public IAnalytics, public ICrashReports
 {
 public:
     explicit FileReports(const QString& folder);
+    FileReports(const FileReports&) = delete;
+    FileReports& operator=(const FileReports&) = delete;
+    ~FileReports() override;
 
     void EnableAnalytics() override { _isAnalyticsEnabled = true; }
     void SetAnalyticsUserId(const QString& id) override { _userId = id; }
@@ -20,6 +25,8 @@ public:
     void LogEvent(const QString& name, const std::vector<Parameter>& parameters) override;
 
     void EnableCrashReports() override;
+    /// Takes over the log while it lives, and passes each line on to the log's previous handler.
+    void EnableEngineLog() override;
     void SetCrashUserId(const QString& id) override { SetCustomKey("user", id); }
     void SetCustomKey(const QString& key, const QString& value) override;
     void Log(const QString& line) override;
@@ -28,6 +35,7 @@ public:
 private:
     void AppendCrashLine(const nlohmann::ordered_json& members);
     void UpdateTrap();
+    static void HandleEngineLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     ReportLog _analytics;
     ReportLog _crashes;
@@ -35,4 +43,6 @@ private:
     QString _userId;
     bool _isAnalyticsEnabled = false;
     bool _areCrashReportsEnabled = false;
+    bool _isEngineLogEnabled = false;
+    QtMessageHandler _previousHandler = nullptr;
 };

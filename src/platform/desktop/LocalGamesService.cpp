@@ -64,8 +64,23 @@ void LocalGamesService::LoadScores(const QString& leaderboard,
                                    Callback<const std::optional<std::vector<Score>>&> answer)
 {
     std::vector<Score> scores;
-    for (const PlayerRecord& record : Ranking(leaderboard))
-        scores.push_back({PlayerRecords::IdOf(record.Name), Formatted(record.Scores[leaderboard])});
+    for (int rank = 0; const PlayerRecord& record : Ranking(leaderboard))
+        scores.push_back({PlayerRecords::IdOf(record.Name), Formatted(record.Scores[leaderboard]), ++rank});
+    Later(this, std::bind_front(answer, _isSignedIn ? std::optional(scores) : std::nullopt));
+}
+
+void LocalGamesService::LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
+                                                 Callback<const std::optional<std::vector<Score>>&> answer)
+{
+    const std::vector<PlayerRecord> ranking = Ranking(leaderboard);
+    const auto own = std::ranges::find(ranking, _playerName, &PlayerRecord::Name);
+    const auto centre = static_cast<int>(own == ranking.end() ? 0 : own - ranking.begin());
+    const int first = std::max(0, centre - pageSize / 2) + page * pageSize;
+    std::vector<Score> scores;
+    for (int index = first; index < std::min<int>(first + pageSize, std::ssize(ranking)); ++index) {
+        const PlayerRecord& record = ranking[index];
+        scores.push_back({PlayerRecords::IdOf(record.Name), Formatted(record.Scores[leaderboard]), index + 1});
+    }
     Later(this, std::bind_front(answer, _isSignedIn ? std::optional(scores) : std::nullopt));
 }
 

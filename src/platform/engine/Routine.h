@@ -47,6 +47,9 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller);
     void await_resume() const;
 
+    /// Tells this routine apart from every other that runs, for as long as it runs.
+    Handle Coroutine() const { return _handle; }
+
 private:
     friend struct RoutineState;
 

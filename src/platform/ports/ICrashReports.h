@@ -8,6 +8,8 @@ class ICrashReports
 public:
     virtual ~ICrashReports() = default;
     virtual void EnableCrashReports() = 0;
+    /// From now on, the program's own log lines are kept with the reports too.
+    virtual void EnableEngineLog() = 0;
     virtual void SetCrashUserId(const QString& id) = 0;
     virtual void SetCustomKey(const QString& key, const QString& value) = 0;
     virtual void Log(const QString& line) = 0;

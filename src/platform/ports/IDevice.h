@@ -19,6 +19,15 @@ enum class Permission
     PostNotifications
 };
 
+/// What a system can do where systems differ. Each system says so itself, rather than by a version of another.
+struct DeviceCapabilities
+{
+    /// Shows emoji in the texts of a notification.
+    bool ShowsEmojiInNotifications = true;
+    /// Wants the player's permission before it shows a notification.
+    bool AsksNotificationPermission = false;
+};
+
 /// What the game knows about the machine that it runs on, and the small things that it asks of it.
 class IDevice
 {
@@ -37,6 +46,7 @@ public:
     virtual QString OperatingSystem() const = 0;
     /// The Android API level, or 0 on any other system.
     virtual int ApiLevel() const = 0;
+    virtual DeviceCapabilities Capabilities() const = 0;
     /// The room that the game has, in density-independent pixels.
     virtual QSize ScreenSize() const = 0;
 

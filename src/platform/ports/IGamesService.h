@@ -36,6 +36,8 @@ public:
     {
         QString PlayerId;
         QString Formatted;
+        /// The place in the ranking, from 1.
+        int Rank = 0;
     };
 
     virtual ~IGamesService() = default;
@@ -50,6 +52,10 @@ public:
     virtual void ReportScore(const QString& leaderboard, qint64 score, Callback<bool> answer) = 0;
     /// Answers with the best first, or with nothing on failure.
     virtual void LoadScores(const QString& leaderboard, Callback<const std::optional<std::vector<Score>>&> answer) = 0;
+    /// A page of the ranking around the local player: page 0 has the player in its middle, each next page the rows
+    /// below the one before. Nothing on failure, and an empty page past the end.
+    virtual void LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
+                                          Callback<const std::optional<std::vector<Score>>&> answer) = 0;
     virtual void LoadPlayers(const QStringList& ids, Callback<const std::vector<Player>&> answer) = 0;
 
     /// 100 percent unlocks the achievement.

@@ -50,7 +50,7 @@ void UIDailyBtn::ShowToday()
 
 void UIDailyBtn::PlayDailyLevel()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     if (UserStorage::Instance().IsDailyComplete(_today))
         CalendarWanted.Raise();
     else

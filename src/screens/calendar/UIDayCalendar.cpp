@@ -38,7 +38,7 @@ void UIDayCalendar::SetSelected(QDate date)
 void UIDayCalendar::OnClick()
 {
     if (_isPlayable) {
-        AudioManager::Instance().DailyRewardBtn();
+        AudioManager::Instance()->DailyRewardBtn();
         _onClick(_date);
         return;
     }
@@ -48,7 +48,7 @@ void UIDayCalendar::OnClick()
                          : isComplete ? "toast_daily_offer_complete"
                                       : "toast_daily_month_over";
     SystemToolsWrapper::Toast(LocalizationManager->GetString(reason), true);
-    AudioManager::Instance().DailyRewardBtnError();
+    AudioManager::Instance()->DailyRewardBtnError();
 }
 
 void UIDayTitle::Init(int dayOfWeek, bool isToday)

@@ -131,7 +131,7 @@ void UIBaseLevelCustom::OnBtnDefaultPieces()
 
 void UIBaseLevelCustom::OnBtnShareCustomGame()
 {
-    ShareManager::Instance().ShareText({}, LocalizationManager->GetString("Chess_Game"), Fen());
+    ShareManager::Instance()->ShareText({}, LocalizationManager->GetString("Chess_Game"), Fen());
 }
 
 void UIBaseLevelCustom::OnBtnPlayCustomGame()

@@ -213,4 +213,6 @@ Item {
         GameAction { id: view; objectName: "UIViewButton"; width: actions.unit; icon: text === "3D" ? "view-3d" : "view-2d" }
         GameAction { id: share; objectName: "BtnShare"; width: actions.unit; icon: "share"; key: "game_share" }
     }
+
+    GameInstaller {}
 }

@@ -153,7 +153,7 @@ void PopupInfoMath::CopyClickCommand()
 void PopupInfoMath::ShareClickCommand()
 {
     Close();
-    ShareManager::Instance().ShareImageBoard();
+    ShareManager::Instance()->ShareImageBoard();
 }
 
 #include "moc_PopupInfoMath.cpp"

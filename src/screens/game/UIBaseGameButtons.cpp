@@ -57,7 +57,7 @@ void UIBaseGame::OnBtnBoost()
     } else {
         _isWaitBooster = true;
         PlayPopupSound(ListUIEffectType::HintEffect);
-        AudioManager::Instance().PlayVibro(ActionType::Move);
+        AudioManager::Instance()->PlayVibro(ActionType::Move);
         _match->GetHelpMove();
     }
 }
@@ -109,7 +109,7 @@ Routine UIBaseGame::TakeBackAfterDelay()
 {
     const Callback<> confirm{this, [] {
                                  PlayPopupSound(ListUIEffectType::UndoEffect);
-                                 AudioManager::Instance().PlayVibro(ActionType::Move);
+                                 AudioManager::Instance()->PlayVibro(ActionType::Move);
                              }};
     _isTakingBack = true;
     ChangeState();
@@ -145,7 +145,7 @@ void UIBaseGame::OnBtnShareGame()
 {
     AnalyticsManager::Instance().OnClickShareGame();
     PlayPopupSound(ListUIEffectType::ButtonClick1);
-    ShareManager::Instance().ShareImageBoard();
+    ShareManager::Instance()->ShareImageBoard();
 }
 
 void UIBaseGame::OnBtnSettings()

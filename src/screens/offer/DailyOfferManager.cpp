@@ -119,7 +119,7 @@ void DailyOfferManager::OnAdClosed(const DailyConfig& gift)
     DebugLogger::Log(QString("[PopupDailyOffer] CloseReward = ") + (_isNeedReward ? "True" : "False"));
     if (!std::exchange(_isNeedReward, false))
         return;
-    AudioManager::Instance().DailyRewardComplete();
+    AudioManager::Instance()->DailyRewardComplete();
     gift.Gift.Present([this, gift] { Pay(gift); });
 }
 

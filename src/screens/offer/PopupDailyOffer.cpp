@@ -33,7 +33,7 @@ void DailyOfferReward::OnClickBtn()
     }
 
     const bool isLocked = TypeReward == Lock;
-    AudioManager::Instance().DailyRewardBtnError();
+    AudioManager::Instance()->DailyRewardBtnError();
     SystemToolsWrapper::Toast(
         LocalizationManager->GetString(isLocked ? "toast_daily_offer_lock" : "toast_daily_offer_complete"), true);
     if (isLocked)
@@ -44,7 +44,7 @@ void DailyOfferReward::OnClickBtn()
 
 void DailyOfferReward::Claim()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     if (std::exchange(isProcessing, true))
         return;
     _onWait();

@@ -55,7 +55,7 @@ void UIDailyOfferBtn::OnClick()
 
 void UIDailyOfferBtn::OpenOffer()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     UIManager->CreateNewUIElement(UiElementType::PopupDailyOffer);
 }
 

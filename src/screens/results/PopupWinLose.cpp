@@ -49,7 +49,7 @@ void PopupWinLose::Init(const LevelData& levelData, bool isWin, RewardType rewar
     NextButton->setVisible(isWin);
     _restartLevel->setVisible(!isWin);
     shareGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());
-    AudioManager::Instance().OpenWinPopup(isWin);
+    AudioManager::Instance()->OpenWinPopup(isWin);
     ShowTexts(isWin);
     board->Init(_result->LastFEN, isWin, levelData.PieceColor == static_cast<int>(GameTypeColor::Black),
                 WithoutUnseenMarks(hintPlanes));
@@ -62,7 +62,7 @@ void PopupWinLose::Init(const LevelData& levelData, bool isWin, RewardType rewar
 
 void PopupWinLose::Close()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     NavigationService->Navigate(RiddlesNavigationArgs(true));
 }
 
@@ -121,7 +121,7 @@ bool PopupWinLose::TakeChoice()
 {
     if (std::exchange(_isClicked, true))
         return false;
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     return true;
 }
 
@@ -182,26 +182,26 @@ void PopupWinLose::OnAdClosed()
 
 void PopupWinLose::ShareClickGroup()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     Resolve<IDevice>().OpenUrl(QUrl(Resolve<Configuration>().PlayersGroup));
 }
 
 void PopupWinLose::ShareClickNative()
 {
-    AudioManager::Instance().DailyRewardBtn();
-    ShareManager::Instance().ShareImageBoard();
+    AudioManager::Instance()->DailyRewardBtn();
+    ShareManager::Instance()->ShareImageBoard();
 }
 
 void PopupWinLose::ShareClickGallery()
 {
-    AudioManager::Instance().DailyRewardBtn();
+    AudioManager::Instance()->DailyRewardBtn();
     const QString id =
         QString::number(_levelData.LevelNumber) + Resolve<IClock>().Now().toString("MM_dd_yyyy_HH_mm_ss");
     const auto tell = [this](bool isSaved) {
         SystemToolsWrapper::Toast(LocalizationManager->GetString(isSaved ? "toast_save_gallery" : "history_upps_title"),
                                   true);
     };
-    ShareManager::Instance().SaveIntoGallery(id, "Chess", {this, tell});
+    ShareManager::Instance()->SaveIntoGallery(id, "Chess", {this, tell});
 }
 
 #include "moc_PopupWinLose.cpp"

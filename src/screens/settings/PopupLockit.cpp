@@ -12,16 +12,15 @@ void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& textur
     SceneObject()->setObjectName("Language_" + lockit);
     if (!texture.isEmpty())
         flag->SetSource(texture);
-    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
-        if (lockit == language.Code)
-            nameLockit->SetText(language.Name);
-    }
+    const auto names = LocalesHelper::LocalesNameMap();
+    if (const auto name = std::ranges::find(names, lockit, &LocalesHelper::LanguageName::Code); name != names.end())
+        nameLockit->SetText(name->Name);
     switcher->UpdateState(isActive, /*fast=*/true, {this, [this, onClick] { onClick(_lockit); }});
 }
 
 void PopupLockit::FillUIElementsInfo()
 {
-    for (const LocalesHelper::Language& language : LocalesHelper::Languages()) {
+    for (const LocalesHelper::Language& language : LocalesHelper::LocalesMap()) {
         auto* row = Templates::Instance().Instantiate<UILockitItem>(*item, grid);
         row->Init(language.Code, language.Code == ::LocalizationManager::CurrentLocale(),
                   LockitConfig::GetTexture(language.Code), {this, &PopupLockit::OnClickItem});

@@ -32,7 +32,7 @@ void UIEnergyTimer::Awake()
 void UIEnergyTimer::Update()
 {
     if (IsRestoring())
-        time->SetText(Format(std::max(0, static_cast<int>(EnergyRestoreTimer::Instance().SecondsForRestore()))));
+        time->SetText(Format(std::max(0, static_cast<int>(EnergyRestoreTimer::Instance()->SecondsForRestore()))));
 }
 
 #include "moc_UIEnergyTimer.cpp"

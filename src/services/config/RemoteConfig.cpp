@@ -27,7 +27,12 @@ void LogFailure(const QString& getter, const QString& detail)
 
 } // namespace
 
-RemoteConfig::RemoteConfig() : _defaults(RemoteDefaults()) {}
+RemoteConfig::RemoteConfig()
+{
+    // Filled at once as well: the game reads its tuning before the service SDK is ready, and must find the built-in
+    // values then.
+    SetDefaultsValue();
+}
 
 void RemoteConfig::Initialize()
 {
@@ -38,8 +43,14 @@ void RemoteConfig::Initialize()
 
 void RemoteConfig::OnInitializeServices()
 {
+    SetDefaultsValue();
     SetDefaultsAndFetch();
     FrameLoop::Instance().StartRoutine(this, WaitAndFakeComplete());
+}
+
+void RemoteConfig::SetDefaultsValue()
+{
+    _defaults = RemoteDefaults();
 }
 
 void RemoteConfig::SetDefaultsAndFetch()

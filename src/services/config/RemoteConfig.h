@@ -47,6 +47,8 @@ private:
     static void LogUnreadable(const QString& reason);
 
     void OnInitializeServices();
+    /// The built-in value of every key.
+    void SetDefaultsValue();
     void SetDefaultsAndFetch();
     Routine WaitAndFakeComplete();
     Routine CompleteWithoutSdk();

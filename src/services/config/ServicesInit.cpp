@@ -8,6 +8,11 @@
 
 void ServicesInit::Initialize()
 {
+    InitializedRoutine();
+}
+
+void ServicesInit::InitializedRoutine()
+{
     auto& sdk = Resolve<IServiceSdk>();
     sdk.RequestAdvertisingId({this, &ServicesInit::OnAdvertisingId});
     sdk.SetLogLevel(IServiceSdk::LogLevel::Error);
@@ -29,6 +34,7 @@ void ServicesInit::OnDependenciesChecked(const IServiceSdk::DependencyStatus& st
 
     qInfo("Service SDK: %s", qUtf8Printable(status.Name));
     Resolve<ICrashReports>().EnableCrashReports();
+    Resolve<ICrashReports>().EnableEngineLog();
     Resolve<IAnalytics>().EnableAnalytics();
     if (!_userId.isEmpty())
         HandOverUserId();

@@ -13,6 +13,8 @@ public:
     void Initialize() override;
 
 private:
+    /// Asks for the advertising id and starts the SDK's check; the work ends in the SDK's answers.
+    void InitializedRoutine();
     void OnAdvertisingId(const QString& id, bool isTrackingEnabled);
     void OnDependenciesChecked(const IServiceSdk::DependencyStatus& status);
     void HandOverUserId() const;

@@ -2,6 +2,7 @@
 
 #include "framework/base/ApplicationPauseExecute.h"
 #include "framework/base/DebugLogger.h"
+#include "framework/base/RoutineManager.h"
 #include "framework/device/InternetReachabilityController.h"
 #include "platform/engine/UntilOrTimeout.h"
 #include "services/ads/AdsManager.h"
@@ -25,6 +26,12 @@ PlatformConsent::PlatformConsent() : _service(Resolve<IConsentService>())
 {
     ApplicationPauseExecute::Instance().OnApplicationUnpauseEvent.Subscribe(this,
                                                                             &PlatformConsent::OnApplicationUnpause);
+}
+
+void PlatformConsent::OnDestroy()
+{
+    // The form's routine runs on the shared runner, which outlives this object; it touches it.
+    RoutineManager::StopRoutineStatic(_formRoutine);
 }
 
 void PlatformConsent::Initialize(Callback<bool> onComplete, bool autoShow)
@@ -65,7 +72,7 @@ void PlatformConsent::OnConsentInfoUpdated(const QString& error)
 void PlatformConsent::ShowConsentForm(Callback<bool> onSuccess)
 {
     if (InternetReachabilityController::IsAvalible())
-        _formRoutine = StartRoutine(FormRoutine(std::move(onSuccess)));
+        _formRoutine = RoutineManager::StartRoutineStatic(FormRoutine(std::move(onSuccess)));
     else
         onSuccess(false);
 }

@@ -30,6 +30,9 @@ public:
     Event<> OnConsentShow;
     Event<> OnConsentClosed;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void OnApplicationUnpause();
     void UpdateConsentInfo();

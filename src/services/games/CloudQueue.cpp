@@ -12,12 +12,14 @@ constexpr int OpenAttempts = 3;
 
 /// Takes the callers that wait for this file out of the queue, as one callback.
 template <class Result>
-Callback<Result> TakeCallers(QObject* owner, std::map<QString, std::vector<Callback<Result>>>& waiting,
+Callback<Result> TakeCallers(CloudQueue* queue, std::map<QString, std::vector<Callback<Result>>>& waiting,
                              const QString& name)
 {
-    return {owner, [callers = std::move(waiting.extract(name).mapped())](Result result) {
+    return {queue, [queue, callers = std::move(waiting.extract(name).mapped())](Result result) {
                 for (const Callback<Result>& caller : callers)
                     caller(result);
+                if (queue->IsEmpty())
+                    queue->Emptied.Raise();
             }};
 }
 

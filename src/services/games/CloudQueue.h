@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/progress/ICloudSaves.h"
+#include "platform/engine/Event.h"
 
 #include <map>
 #include <optional>
@@ -16,6 +17,11 @@ public:
     void Save(const RequestInfo& request, Callback<bool> done);
     /// Answers with the saved game's bytes, which are none for one that does not exist, or with nothing on failure.
     void Read(const RequestInfo& request, Callback<const Content&> done);
+
+    /// No request waits for its saved game to open.
+    bool IsEmpty() const { return _uploads.empty() && _downloads.empty(); }
+    /// Raised when a request has been answered and left the queue empty.
+    Event<> Emptied;
 
 private:
     void OpenSave(const QString& name, int attemptsLeft, const Callback<bool>& opened);

@@ -15,15 +15,11 @@ using Players = std::vector<IGamesService::Player>;
 
 constexpr double UnlockedPercent = 100;
 constexpr auto LeaderboardError = "Error retrieving leaderboard";
+constexpr int LeaderboardPageSize = 25;
 
 IGamesService& Service()
 {
     return Resolve<IGamesService>();
-}
-
-const QString& LeaderBoardId()
-{
-    return Resolve<Configuration>().LeaderboardId;
 }
 
 QString StatusName(IGamesService::SignInStatus status)
@@ -50,6 +46,11 @@ std::vector<UserData> Rows(const Scores& scores, const Players& players)
 
 } // namespace
 
+const QString& ServerHelper::LeaderBoardId()
+{
+    return Resolve<Configuration>().LeaderboardId;
+}
+
 QString GameServiceManager::NameOf(AchievementsType type)
 {
     constexpr std::array Names{"FirstWin", "Win10",     "Win25",   "Win50",  "Win100",
@@ -67,6 +68,7 @@ QString GameServiceManager::IdOf(AchievementsType type)
 void GameServiceManager::Initialize()
 {
     DebugLogger::Log("[GameServiceManager] Initialize");
+    _cloud.Emptied.Subscribe(this, [this] { CompleteRequest.Raise(); });
 }
 
 void GameServiceManager::Initialized(Callback<bool> handler)
@@ -145,13 +147,15 @@ QUrl GameServiceManager::GetUserIcon()
 
 void GameServiceManager::PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error)
 {
-    const auto onAnswer = [success, error](bool isConfirmed) {
-        if (isConfirmed)
+    const auto onAnswer = [this, success, error](bool isConfirmed) {
+        if (isConfirmed) {
+            // The rows that were read before no longer hold the player's score.
+            _usersData.reset();
             success("[SyncCloud] SetNewAllScore success");
-        else
+        } else
             error("[SyncCloud] SetNewAllScore error");
     };
-    Service().ReportScore(LeaderBoardId(), score, {this, onAnswer});
+    Service().ReportScore(ServerHelper::LeaderBoardId(), score, {this, onAnswer});
 }
 
 void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success,
@@ -168,7 +172,7 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
         Service().LoadPlayers(ids,
                               {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadScores(ServerHelper::LeaderBoardId(), {this, onScores});
 }
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> callback)
@@ -179,7 +183,7 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> c
                 callback(score.Formatted);
         }
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadPlayerCenteredScores(ServerHelper::LeaderBoardId(), 1, 0, {this, onScores});
 }
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&> success,
@@ -189,23 +193,36 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&>
         success(*_usersData);
         return;
     }
-    const auto onScores = [this, success, error](const std::optional<Scores>& scores) {
+    GetNextPage(std::make_shared<UsersById>(), 0, std::move(success), std::move(error));
+}
+
+void GameServiceManager::GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
+                                     Callback<const QString&> error)
+{
+    const auto onScores = [this, users, page, success, error](const std::optional<Scores>& scores) {
         if (!scores) {
             error(LeaderboardError);
             return;
         }
-        _usersData.emplace();
-        for (int rank = 0; const auto& [id, score] : *scores)
-            _usersData->emplace(id, UserData{.Rank = QString::number(++rank), .UserId = id, .Score = score});
+        bool isAnyoneNew = false;
+        for (const auto& [id, score, rank] : *scores) {
+            isAnyoneNew |=
+                users->emplace(id, UserData{.Rank = QString::number(rank), .UserId = id, .Score = score}).second;
+        }
+        if (isAnyoneNew) {
+            GetNextPage(users, page + 1, success, error);
+            return;
+        }
+        _usersData = *users;
         success(*_usersData);
     };
-    Service().LoadScores(LeaderBoardId(), {this, onScores});
+    Service().LoadPlayerCenteredScores(ServerHelper::LeaderBoardId(), LeaderboardPageSize, page, {this, onScores});
 }
 
 void GameServiceManager::ShowLeaderboardUI()
 {
     if (IsLogin())
-        Service().ShowLeaderboard(LeaderBoardId());
+        Service().ShowLeaderboard(ServerHelper::LeaderBoardId());
 }
 
 void GameServiceManager::ShowAchievementsUI()

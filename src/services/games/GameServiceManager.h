@@ -8,6 +8,12 @@
 
 #include <map>
 
+/// What the games service knows this game by.
+namespace ServerHelper {
+/// The one leaderboard, of the total score.
+const QString& LeaderBoardId();
+} // namespace ServerHelper
+
 /// The player's account with the games service: sign-in, leaderboard, achievements and cloud copies of the save files.
 /// CompleteAutorization is raised after each sign-in.
 class GameServiceManager : public BehaviourHelper,
@@ -56,6 +62,8 @@ public:
     /// Answers with the player's own score, if the leaderboard has one.
     void GetLeaderboardEntriesRequest(Callback<const QString&> callback);
     /// Answers with every rank and score by player id. They are loaded once in a run.
+    /// Reads the rows around the player page by page, while a page brings someone new, and keeps them until the next
+    /// score is reported.
     void GetLeaderboardEntriesRequest(Callback<const UsersById&> success, Callback<const QString&> error);
 
     // These four do nothing, and call nothing, when signed out.
@@ -69,11 +77,15 @@ public:
     void SendListGame(Callback<bool> header) override;
     void LoadSaveGame(Callback<bool> header) override;
     void Delete(const RequestInfo& request, Callback<> header) override;
+    /// Raised when a cloud copy's request has been answered and none is left waiting.
+    Event<> CompleteRequest;
 
 private:
     void EnableCloud();
     bool IsCloudOn() const { return _enableCloud && IsLogin(); }
     void OnSignInAnswer(IGamesService::SignInStatus status, const Callback<bool>& handler);
+    void GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
+                     Callback<const QString&> error);
     void OnCompleteAuthorization();
 
     QString _userFirstName;

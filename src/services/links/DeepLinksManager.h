@@ -10,6 +10,8 @@ class DeepLinksManager : public QObject
 {
 public:
     using Query = std::map<QString, QString>;
+    /// Hears a link and its pairs.
+    using OnReceiveDynamicLinkDelegate = Event<const QString&, const Query&>;
 
     static DeepLinksManager& Instance() { return Container::Current().Shared<DeepLinksManager>(); }
     DeepLinksManager();
@@ -19,7 +21,7 @@ public:
     /// Acts as if a link to level 5 had been opened.
     void FakeLink();
 
-    Event<const QString&, const Query&> OnReceiveDynamicLinkHandle;
+    OnReceiveDynamicLinkDelegate OnReceiveDynamicLinkHandle;
     /// The last link, and its pairs.
     QString Link;
     Query DeepLinkData;

@@ -6,30 +6,38 @@ namespace {
 using enum Locales;
 
 constexpr Language AllLanguages[] = {
-    {"en-US", ENGLISH, "English - United States"},
-    {"en-CA", ENGLISH, "English - Canada"},
-    {"en-GB", ENGLISH, "English - Great Britain"},
-    {"en-AU", ENGLISH, "English - Australia"},
-    {"fr-FR", FRENCH, "Français"},
-    {"fr-CA", FRENCH, "Français - Canada"},
-    {"de-DE", GERMANY, "Deutsch"},
-    {"es", SPANISH, "Español - Amerika"},
-    {"es-MX", SPANISH, "Español - México"},
-    {"pt-PT", PORTUGAL, "Português - Portugal"},
-    {"pt-BR", PORTUGAL, "Português - Brasil"},
-    {"it", ITALIAN, "Italiano"},
-    {"uk-UA", UKRAIN, "Українська мова"},
-    {"pl", POLAND, "Język polski"},
-    {"ru", RUSSIAN, "Русский язык"},
-    {"tr", TURKISH, "Türk Dili"},
-    {"kk-KZ", KAZAHSTAN, "Қазақ тілі"},
-    {"zh-Hans", CHINE, "简体中文"},
-    {"zh-Hant", CHINE, "中國傳統的"},
-    {"ko", KOREYA, "한국인"},
-    {"ja-JP", JAPANES, "日本語"},
-    {"th", THAI, "ภาษาไทย"},
-    {"vi", VIETNAM, "ngôn ngữ tiếng Việt"},
-    {"ar", ARRABIAN, "عربي"},
+    {"en-US", ENGLISH},  {"en-CA", ENGLISH},   {"en-GB", ENGLISH}, {"en-AU", ENGLISH}, {"fr-FR", FRENCH},
+    {"fr-CA", FRENCH},   {"de-DE", GERMANY},   {"es", SPANISH},    {"es-MX", SPANISH}, {"pt-PT", PORTUGAL},
+    {"pt-BR", PORTUGAL}, {"it", ITALIAN},      {"uk-UA", UKRAIN},  {"pl", POLAND},     {"ru", RUSSIAN},
+    {"tr", TURKISH},     {"kk-KZ", KAZAHSTAN}, {"zh-Hans", CHINE}, {"zh-Hant", CHINE}, {"ko", KOREYA},
+    {"ja-JP", JAPANES},  {"th", THAI},         {"vi", VIETNAM},    {"ar", ARRABIAN},
+};
+
+constexpr LanguageName AllNames[] = {
+    {"en-US", "English - United States"},
+    {"en-CA", "English - Canada"},
+    {"en-GB", "English - Great Britain"},
+    {"en-AU", "English - Australia"},
+    {"fr-FR", "Français"},
+    {"fr-CA", "Français - Canada"},
+    {"de-DE", "Deutsch"},
+    {"es", "Español - Amerika"},
+    {"es-MX", "Español - México"},
+    {"pt-PT", "Português - Portugal"},
+    {"pt-BR", "Português - Brasil"},
+    {"it", "Italiano"},
+    {"uk-UA", "Українська мова"},
+    {"pl", "Język polski"},
+    {"ru", "Русский язык"},
+    {"tr", "Türk Dili"},
+    {"kk-KZ", "Қазақ тілі"},
+    {"zh-Hans", "简体中文"},
+    {"zh-Hant", "中國傳統的"},
+    {"ko", "한국인"},
+    {"ja-JP", "日本語"},
+    {"th", "ภาษาไทย"},
+    {"vi", "ngôn ngữ tiếng Việt"},
+    {"ar", "عربي"},
 };
 
 /// In the order in which a language's regions stand in for one another.
@@ -40,9 +48,14 @@ constexpr const char* SupportedLocales[] = {
 
 } // namespace
 
-std::span<const Language> Languages()
+std::span<const Language> LocalesMap()
 {
     return AllLanguages;
+}
+
+std::span<const LanguageName> LocalesNameMap()
+{
+    return AllNames;
 }
 
 QString GetLockitLocale(QString code)

@@ -36,12 +36,19 @@ struct Language
 {
     const char* Code;
     Locales Locale;
+};
+
+struct LanguageName
+{
+    const char* Code;
     /// What the language calls itself, in UTF-8.
     const char* Name;
 };
 
-/// In the order of the language list.
-std::span<const Language> Languages();
+/// In the order of the language list. A language's first code stands for its value.
+std::span<const Language> LocalesMap();
+/// The name of each code, in the same order.
+std::span<const LanguageName> LocalesNameMap();
 
 /// The supported code that comes closest: "pt_AO" gives "pt-PT". US English when none does.
 QString GetLockitLocale(QString code);

@@ -60,7 +60,7 @@ void LocalizationManager::Initialize()
 
 void LocalizationManager::ReInitialize(LocalesHelper::Locales value)
 {
-    const auto languages = LocalesHelper::Languages();
+    const auto languages = LocalesHelper::LocalesMap();
     const auto language = std::ranges::find(languages, value, &LocalesHelper::Language::Locale);
     Q_ASSERT(language != languages.end());
     ReInitialize(language->Code);
@@ -123,7 +123,7 @@ void LocalizationManager::LoadAllLanguages()
         _newLockitInfo = std::make_unique<NewLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance().GetLocalization(_newLockitInfo != nullptr, {this, store});
+    FileManager::Instance()->GetLocalization(_newLockitInfo != nullptr, {this, store});
 }
 
 void LocalizationManager::LoadCurrentLanguage()
@@ -135,7 +135,7 @@ void LocalizationManager::LoadCurrentLanguage()
         _oneLanguageLockit = std::make_unique<OneLanguageLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance().GetOneLanguageLockit(_oneLanguageLockit != nullptr, _currentLocale, {this, store});
+    FileManager::Instance()->GetOneLanguageLockit(_oneLanguageLockit != nullptr, _currentLocale, {this, store});
 
     // Without a file of its own the language is served by the table of all, and the labels must still follow.
     if (!_oneLanguageLockit && _newLockitInfo)

@@ -30,6 +30,8 @@ public:
     void Initialize() override;
     /// Switches to the first region of this language, and remembers it.
     void ReInitialize(LocalesHelper::Locales value);
+    static std::span<const LocalesHelper::Language> GetLockitSupport() { return LocalesHelper::LocalesMap(); }
+    static std::span<const LocalesHelper::LanguageName> GetLockitName() { return LocalesHelper::LocalesNameMap(); }
     /// Switches to this locale code, and remembers it.
     void ReInitialize(const QString& code);
 

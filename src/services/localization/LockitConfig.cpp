@@ -6,5 +6,5 @@
 QUrl LockitConfig::GetTexture(const QString& code)
 {
     const auto hasCode = [&](const LocalesHelper::Language& language) { return code == language.Code; };
-    return std::ranges::any_of(LocalesHelper::Languages(), hasCode) ? AssetUrl("flags/" + code + ".svg") : QUrl();
+    return std::ranges::any_of(LocalesHelper::LocalesMap(), hasCode) ? AssetUrl("flags/" + code + ".svg") : QUrl();
 }

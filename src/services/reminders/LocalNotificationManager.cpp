@@ -2,24 +2,27 @@
 
 #include "framework/base/DebugLogger.h"
 #include "framework/base/ITextSource.h"
+#include "framework/base/RoutineManager.h"
 #include "framework/base/Signals.h"
-#include "framework/device/SystemToolsWrapper.h"
 #include "platform/ports/IClock.h"
+#include "platform/ports/IDevice.h"
 #include "platform/ports/IRandom.h"
 #include "services/reminders/NotificationsManager.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace {
 
 constexpr double DelayAfterStart = 5;
 constexpr double DelayAfterResume = 2;
-constexpr int FirstApiLevelWithEmoji = 23;
 // The ids for notifications that bring none.
 constexpr int FirstRepeatingId = 10;
 constexpr int FirstOneTimeId = 120;
+constexpr int TitleCount = 2;
 
 /// Keycaps, then pictographs, flags and what modifies or joins them.
 constexpr auto EmojiPattern = R"([0-9#*]\x{FE0F}?\x{20E3}|(?:[\x{1F000}-\x{1FAFF}\x{2300}-\x{23FF}\x{2600}-\x{27BF})"
@@ -27,58 +30,54 @@ constexpr auto EmojiPattern = R"([0-9#*]\x{FE0F}?\x{20E3}|(?:[\x{1F000}-\x{1FAFF
 
 struct Reminder
 {
+    const char* Key;
     int Id;
     /// The days until it first comes, and between its repeats.
     int Days;
     int Hour;
     const char* TitleKey;
-    /// When there are several titles, the number of one is added to the key.
-    int Titles;
+    /// Whether one of two titles is drawn, whose number is added to the key.
+    bool DrawsTitle;
     const char* MessageKey;
 };
 
 constexpr Reminder Reminders[] = {
-    {100, 1, 13, "local_1_title_", 2, "local_1_message"},
-    {101, 3, 18, "local_2_title", 1, "local_2_message"},
-    {102, 5, 20, "local_3_title", 1, "local_3_message"},
+    {"local1", 100, 1, 13, "local_1_title_", true, "local_1_message"},
+    {"local2", 101, 3, 18, "local_2_title", false, "local_2_message"},
+    {"local3", 102, 5, 20, "local_3_title", false, "local_3_message"},
 };
 
-QString DrawTitleKey(const Reminder& reminder)
+QString Text(bool value)
 {
-    if (reminder.Titles == 1)
-        return reminder.TitleKey;
-    return reminder.TitleKey + QString::number(1 + Resolve<IRandom>().Integer(0, reminder.Titles));
-}
-
-void InternalCreateNotification(Notification notification)
-{
-    DebugLogger::Log("[Notification] InternalCreateNotification = " + notification.ToString());
-    const bool lacksEmoji = SystemToolsWrapper::GetAndroidApiLevel() < FirstApiLevelWithEmoji;
-    DebugLogger::Log(lacksEmoji ? "versionTrue" : "versionFalse");
-    if (lacksEmoji) {
-        const QRegularExpression emoji(EmojiPattern);
-        notification.Title.remove(emoji);
-        notification.Message.remove(emoji);
-    }
-    NotificationsManager::Instance().SendNotification(notification);
-}
-
-void InternalCreateNotifications(std::vector<Notification> list)
-{
-    std::ranges::sort(list, {}, &Notification::TargetTime);
-    const QDateTime now = Resolve<IClock>().Now();
-    int repeatingId = FirstRepeatingId;
-    int oneTimeId = FirstOneTimeId;
-    for (Notification& notification : list) {
-        if (notification.TargetTime < now)
-            continue;
-        if (notification.Id == 0)
-            notification.Id = notification.RepeatInterval > 0 ? repeatingId++ : oneTimeId++;
-        InternalCreateNotification(notification);
-    }
+    return value ? "True" : "False";
 }
 
 } // namespace
+
+QDateTime LocalNotificationHelper::GetDateTime(int days, QTime time)
+{
+    return QDateTime(Resolve<IClock>().Today().addDays(days), time);
+}
+
+int LocalNotificationHelper::GetRandomTitle()
+{
+    return 1 + Resolve<IRandom>().Integer(0, TitleCount);
+}
+
+QString LocalNotificationManager::NameOf(CallbackType type)
+{
+    constexpr std::array Names{"none", "notification", "page"};
+    return Names.at(static_cast<std::size_t>(type));
+}
+
+QString LocalNotificationManager::RemoteNotification::ToString() const
+{
+    return QString("Key = %1\nEnable = %2\nTime = %3\nStartDate = %4\nRepeatInterval = %5\n")
+               .arg(Id)
+               .arg(Text(Enable), Time.toString(), StartDate.toString())
+               .arg(RepeatInterval) +
+           QString("IsOnStart = %1\nIsOnPause = %2").arg(Text(IsOnStart), Text(IsOnPause));
+}
 
 void LocalNotificationManager::Init()
 {
@@ -99,18 +98,28 @@ void LocalNotificationManager::CancelID(int id, bool repeat)
     NotificationsManager::Instance().CancelID(id, repeat);
 }
 
+void LocalNotificationManager::OnDestroy()
+{
+    // The routines run on the shared runner, which outlives this manager; they touch it.
+    RoutineManager::StopRoutineStatic(_waitAndCreateRoutine);
+    RoutineManager::StopRoutineStatic(_creatingRoutine);
+}
+
 void LocalNotificationManager::CreateDefaultNotifications()
 {
-    const QDate today = Resolve<IClock>().Today();
     _defaultNotifications.clear();
     for (const Reminder& reminder : Reminders) {
-        _defaultNotifications.push_back({
-            .Id = reminder.Id,
-            .Time = QDateTime(today.addDays(reminder.Days), QTime(reminder.Hour, 0)),
-            .RepeatInterval = reminder.Days,
-            .TitleKey = DrawTitleKey(reminder),
-            .MessageKey = reminder.MessageKey,
-        });
+        const QString titleKey = reminder.DrawsTitle
+                                     ? reminder.TitleKey + QString::number(LocalNotificationHelper::GetRandomTitle())
+                                     : QString(reminder.TitleKey);
+        _defaultNotifications.emplace(
+            reminder.Key, RemoteNotification{
+                              .Id = reminder.Id,
+                              .Time = LocalNotificationHelper::GetDateTime(reminder.Days, QTime(reminder.Hour, 0)),
+                              .RepeatInterval = reminder.Days,
+                              .TitleKey = titleKey,
+                              .MessageKey = reminder.MessageKey,
+                          });
     }
 }
 
@@ -124,22 +133,33 @@ void LocalNotificationManager::PauseApplication(const ApplicationPause& signal)
 
 void LocalNotificationManager::CreateNotificationsOnUnpause(double delay)
 {
-    _waitAndCreateRoutine.Stop();
-    _waitAndCreateRoutine = Invoke(delay, [this] { CreateNotifications(false); });
+    if (_defaultNotifications.empty())
+        CreateDefaultNotifications();
+    RoutineManager::StopRoutineStatic(_waitAndCreateRoutine);
+    _waitAndCreateRoutine = RoutineManager::StartRoutineStatic(WaitAndCreate(delay));
+}
+
+Routine LocalNotificationManager::WaitAndCreate(double delay)
+{
+    co_await Seconds(delay);
+    CreateNotifications(false);
 }
 
 void LocalNotificationManager::CreateNotifications(bool onPause)
 {
+    if (_defaultNotifications.empty())
+        CreateDefaultNotifications();
     CancelAll();
 
     const auto& texts = Resolve<ITextSource>();
     std::vector<Notification> list;
-    for (const RemoteNotification& reminder : _defaultNotifications) {
+    for (const RemoteNotification& reminder : _defaultNotifications | std::views::values) {
         if (reminder.IsOnPause != onPause)
             continue;
         list.push_back({
             .Id = reminder.Id,
             .Data = reminder.Data,
+            .Host = NameOf(CallbackType::notification),
             .Title = texts.GetString(reminder.TitleKey),
             .Message = texts.GetString(reminder.MessageKey),
             .RepeatIntervalType = Notification::EnumTimeType::Days,
@@ -147,5 +167,43 @@ void LocalNotificationManager::CreateNotifications(bool onPause)
             .TargetTime = reminder.Time,
         });
     }
-    InternalCreateNotifications(std::move(list));
+    InternalCreateNotifications(std::move(list), false);
+}
+
+void LocalNotificationManager::InternalCreateNotifications(std::vector<Notification> list, bool withDelay)
+{
+    std::ranges::stable_sort(list, {}, &Notification::TargetTime);
+    RoutineManager::StopRoutineStatic(_creatingRoutine);
+    _creatingRoutine = RoutineManager::StartRoutineStatic(CreateAndroidRoutine(std::move(list), withDelay));
+}
+
+Routine LocalNotificationManager::CreateAndroidRoutine(std::vector<Notification> list, bool withDelay)
+{
+    const QDateTime now = Resolve<IClock>().Now();
+    int repeatingId = FirstRepeatingId;
+    int oneTimeId = FirstOneTimeId;
+    for (Notification& notification : list) {
+        if (notification.TargetTime < now)
+            continue;
+        if (notification.Id == 0)
+            notification.Id = notification.RepeatInterval > 0 ? repeatingId++ : oneTimeId++;
+        InternalCreateNotification(notification, now);
+        if (withDelay)
+            co_await NextFrame();
+    }
+}
+
+void LocalNotificationManager::InternalCreateNotification(Notification notification, const QDateTime& now)
+{
+    if (notification.TargetTime < now)
+        return;
+    DebugLogger::Log("[Notification] InternalCreateNotification = " + notification.ToString());
+    const bool lacksEmoji = !Resolve<IDevice>().Capabilities().ShowsEmojiInNotifications;
+    DebugLogger::Log("version" + Text(lacksEmoji));
+    if (lacksEmoji) {
+        const QRegularExpression emoji(EmojiPattern);
+        notification.Title.remove(emoji);
+        notification.Message.remove(emoji);
+    }
+    NotificationsManager::Instance().SendNotification(notification);
 }

@@ -1,6 +1,5 @@
 #include "services/reminders/NotificationsManager.h"
 
-#include "framework/device/SystemToolsWrapper.h"
 #include "framework/settings/PreferencesWrapper.h"
 #include "platform/ports/IDevice.h"
 #include "platform/ports/INotifications.h"
@@ -10,7 +9,6 @@
 
 namespace {
 constexpr auto PermissionAskedKey = "local_notification_permission_asked";
-constexpr int LastApiLevelWithoutPermission = 32;
 } // namespace
 
 NotificationsManager::NotificationsManager() : _system(Resolve<INotifications>())
@@ -23,7 +21,7 @@ void NotificationsManager::Initialize(const QString& scheme)
     _scheme = scheme;
 
     auto& device = Resolve<IDevice>();
-    const bool mustAsk = SystemToolsWrapper::GetAndroidApiLevel() > LastApiLevelWithoutPermission &&
+    const bool mustAsk = device.Capabilities().AsksNotificationPermission &&
                          !PreferencesWrapper::GetBool(PermissionAskedKey) &&
                          !device.HasPermission(Permission::PostNotifications);
     if (!mustAsk) {

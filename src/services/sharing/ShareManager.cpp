@@ -16,7 +16,7 @@ constexpr int PictureSide = 800;
 /// Takes the board's picture and writes it to `path`. Nothing when there is no board, or the file cannot be written.
 std::optional<QByteArray> WriteBoardPicture(const QString& path)
 {
-    CamShot* camera = CamShot::Instance();
+    CamShot* camera = CamShot::instance();
     const QByteArray png =
         camera ? camera->MakePngFromOurVirtualThingy(PictureSide, PictureSide, PictureSide, false) : QByteArray();
     if (png.isEmpty() || !File::TryWriteAllBytes(path, png))

@@ -103,9 +103,9 @@ TEST_F(FileManagerTest, KeepsTheDateOfEachLanguageFileApart)
     const Callback<const OneLanguageLockitInfo&> note{
         &Listener, [&](const OneLanguageLockitInfo& table) { queens << table.m_dict["Queen"]; }};
 
-    FileManager::Instance().GetOneLanguageLockit(false, "pt-BR", note);
-    FileManager::Instance().GetOneLanguageLockit(true, "pt-BR", note);
-    FileManager::Instance().GetOneLanguageLockit(false, "ru", note);
+    FileManager::Instance()->GetOneLanguageLockit(false, "pt-BR", note);
+    FileManager::Instance()->GetOneLanguageLockit(true, "pt-BR", note);
+    FileManager::Instance()->GetOneLanguageLockit(false, "ru", note);
     EXPECT_EQ(queens, QStringList{"Dama"});
     EXPECT_TRUE(Server.Requests["localization_ru.bin"].Force);
 
@@ -135,8 +135,8 @@ TEST_F(FileManagerTest, GivesTheDateThatAllLanguagesSharedToTheFileDownloadedLas
     download("localization_de_DE.bin", 3);
     PreferencesWrapper::SetDateTime("LockitFileDate", ServerDate);
 
-    FileManager::Instance().GetOneLanguageLockit(false, "it", {});
-    FileManager::Instance().GetOneLanguageLockit(false, "ru", {});
+    FileManager::Instance()->GetOneLanguageLockit(false, "it", {});
+    FileManager::Instance()->GetOneLanguageLockit(false, "ru", {});
     EXPECT_EQ(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate);
     EXPECT_LT(AppSettings::LockitFileDate("localization_it.bin"), ServerDate);
     EXPECT_LT(AppSettings::LockitFileDate("localization_de_DE.bin"), ServerDate);
@@ -144,7 +144,7 @@ TEST_F(FileManagerTest, GivesTheDateThatAllLanguagesSharedToTheFileDownloadedLas
 
     Launch();
     download("localization_it.bin", 0);
-    FileManager::Instance().GetOneLanguageLockit(false, "it", {});
+    FileManager::Instance()->GetOneLanguageLockit(false, "it", {});
     EXPECT_EQ(AppSettings::LockitFileDate("localization_ru.bin"), ServerDate) << "it is read once";
     EXPECT_LT(AppSettings::LockitFileDate("localization_it.bin"), ServerDate);
 }
@@ -157,8 +157,8 @@ TEST_F(FileManagerTest, FindsTheTableOfAllLanguagesOnlyLocally)
     std::vector<NewLockitInfo> tables;
     const Callback<const NewLockitInfo&> note{&Listener, [&](const NewLockitInfo& table) { tables.push_back(table); }};
 
-    FileManager::Instance().GetLocalization(true, note);
-    FileManager::Instance().GetLocalization(false, note);
+    FileManager::Instance()->GetLocalization(true, note);
+    FileManager::Instance()->GetLocalization(false, note);
 
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(Serializer::SaveToBytes(tables[0]), sample);

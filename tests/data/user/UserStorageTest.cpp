@@ -206,7 +206,7 @@ TEST_F(UserStorageTest, RestoresOneUnitAPeriodFromTheFirstSpend)
     Wait(1000);
     User().ModifyEnergy(-1, false);
     Wait(2599);
-    EXPECT_EQ(EnergyRestoreTimer::Instance().SecondsForRestore(), 1);
+    EXPECT_EQ(EnergyRestoreTimer::Instance()->SecondsForRestore(), 1);
     EXPECT_EQ(User().Energy(), 13);
 
     for (const int energy : {14, 15, 15}) {
@@ -224,7 +224,7 @@ TEST_F(UserStorageTest, ASpendFromAboveTheMaximumBeginsAWholePeriodToo)
     User().ModifyEnergy(-3, false);
     Wait(1);
     EXPECT_EQ(User().Energy(), 13);
-    EXPECT_EQ(EnergyRestoreTimer::Instance().SecondsForRestore(), 3599);
+    EXPECT_EQ(EnergyRestoreTimer::Instance()->SecondsForRestore(), 3599);
 }
 
 TEST_F(UserStorageTest, ALongAbsenceEarnsOneUnitUnlessThePreferenceAsksForAll)
@@ -233,7 +233,7 @@ TEST_F(UserStorageTest, ALongAbsenceEarnsOneUnitUnlessThePreferenceAsksForAll)
     Wait(0);
     Wait(0);
     EXPECT_EQ(User().Energy(), 10);
-    EXPECT_EQ(EnergyRestoreTimer::Instance().SecondsForRestore(), 3600);
+    EXPECT_EQ(EnergyRestoreTimer::Instance()->SecondsForRestore(), 3600);
 
     Preferences::Instance().SetInt(PreferencesKeys::UserEnergyTimer, 1);
     Clock.Advance(3.5 * 3600);

@@ -60,7 +60,7 @@ TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
 
     for (const auto& [asked, made] : {std::pair{QSize(400, 800), QSize(400, 800)}, {QSize(3, 1), QSize(800, 266)}}) {
         const QByteArray png =
-            CamShot::Instance()->MakePngFromOurVirtualThingy(asked.width(), asked.height(), 800, false);
+            CamShot::instance()->MakePngFromOurVirtualThingy(asked.width(), asked.height(), 800, false);
         const QImage picture = QImage::fromData(png, "PNG");
         ASSERT_EQ(picture.size(), made);
         EXPECT_EQ(picture.pixelColor(5, 5), Qt::red);
@@ -68,7 +68,7 @@ TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
     EXPECT_FALSE(rig->isVisible());
 
     Destroy(rig);
-    EXPECT_EQ(CamShot::Instance(), nullptr);
+    EXPECT_EQ(CamShot::instance(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/popups/PopupDialog.h"
 #include "framework/popups/UIManager.h"
 #include "platform/engine/Stage.h"
+#include "platform/ui/Label.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +149,36 @@ TEST_F(Popups, ANewerRequestReplacesABackgroundLoad)
     game.Wait(1);
 
     EXPECT_EQ(Scene(), "Riddles");
+}
+
+TEST_F(Popups, OnlyOnePauseOpensAndOnlyItsFirstOpeningIsAnnounced)
+{
+    int opened = 0;
+    Manager().PopupOpened.Subscribe(&Manager(), [&](UiElementType) { ++opened; });
+
+    PopupBase* first = Manager().CreateNewUIElement(UiElementType::Pause);
+    PopupBase* second = Manager().CreateNewUIElement(UiElementType::Pause);
+    game.Step();
+
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Manager().GetTopPopup(), first);
+}
+
+TEST(UIManager, LiftsOnlyTheChildrenOfOneTypeAboveADepth)
+{
+    QQuickItem root;
+    auto* label = new Label(&root);
+    label->setZ(3);
+    auto* plain = new QQuickItem(&root);
+    plain->setZ(5);
+    auto* nested = new Label(plain);
+    nested->setZ(1);
+
+    UIManager::IncreaseDepthInChildrenByType<Label>(&root, 10);
+
+    EXPECT_EQ(label->z(), 15);
+    EXPECT_EQ(nested->z(), 13);
+    EXPECT_EQ(plain->z(), 5);
 }

@@ -35,7 +35,7 @@ protected:
     bool Save(const QString& id)
     {
         std::optional<bool> result;
-        ShareManager::Instance().SaveIntoGallery(id, "Chess", {qApp, [&](bool success) { result = success; }});
+        ShareManager::Instance()->SaveIntoGallery(id, "Chess", {qApp, [&](bool success) { result = success; }});
         return result.value();
     }
 
@@ -45,7 +45,7 @@ protected:
 TEST_F(SharedPicture, IsAPngOfThePositionAsItStands)
 {
     Open(Level(Fen));
-    ShareManager::Instance().ShareImageBoard();
+    ShareManager::Instance()->ShareImageBoard();
     const QImage shared(game.DataPath("Saves/Other/screen.png"), "PNG");
     ASSERT_EQ(shared.size(), QSize(800, 800));
     EXPECT_EQ(OccupiedSquares(shared), "b2 e1 e8");

@@ -23,7 +23,7 @@ protected:
         game.Sounds.Played.clear();
     }
 
-    static AudioManager& Audio() { return AudioManager::Instance(); }
+    static AudioManager& Audio() { return *AudioManager::Instance(); }
 
     GameHarness game;
 };

@@ -6,9 +6,12 @@
 #include "support/SmallDisk.h"
 #include "support/fakes/FakeClock.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -61,6 +64,28 @@ TEST_F(FileReportsTest, KeepsNothingOnceRefused)
     Consent(true);
 
     EXPECT_TRUE(QDir(Folder.path()).isEmpty());
+}
+
+TEST_F(FileReportsTest, KeepsTheProgramsOwnLogFromAnyThreadAndPassesItOn)
+{
+    static QStringList passedOn;
+    passedOn.clear();
+    const QtMessageHandler outer =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { passedOn += line; });
+    Consent(true);
+    qWarning("before the log is kept");
+
+    Reports.EnableEngineLog();
+    qWarning("from the main thread");
+    std::thread([] { qInfo("from the search"); }).join();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(outer);
+
+    const std::string crashes = Read("crashes.jsonl");
+    EXPECT_THAT(crashes, HasSubstr(R"("log":"from the main thread")"));
+    EXPECT_THAT(crashes, HasSubstr(R"("log":"from the search")"));
+    EXPECT_THAT(crashes, testing::Not(HasSubstr("before")));
+    EXPECT_EQ(passedOn, (QStringList{"before the log is kept", "from the main thread", "from the search"}));
 }
 
 TEST_F(FileReportsTest, ALogKeepsItsNewestLinesWithinItsLimit)

@@ -121,6 +121,48 @@ TEST_F(GameServiceManagerTest, DeliversTheLeaderboardWithItsRowsOrAnError)
                 ElementsAre("Bo 90", "Ada 70", "Error retrieving leaderboard", "[SyncCloud] SetNewAllScore error"));
 }
 
+TEST_F(GameServiceManagerTest, ReadsTheRowsPageByPageAndReadsThemAgainAfterAScore)
+{
+    StartWithFakes();
+    SignIn();
+    Service.Scores.emplace();
+    for (int rank = 1; rank <= 30; ++rank)
+        Service.Scores->push_back({QString::number(rank), QString::number(100 - rank), rank});
+    std::vector<std::size_t> sizes;
+    const Callback<const GameServiceManager::UsersById&> onUsers{
+        &Owner, [&](const GameServiceManager::UsersById& users) { sizes.push_back(users.size()); }};
+
+    Games().GetLeaderboardEntriesRequest(onUsers, {});
+    Game.Step(5);
+    ASSERT_THAT(sizes, ElementsAre(30));
+    EXPECT_EQ(Service.PagesLoaded, 3) << "two pages of 25, and the empty one that ends the reading";
+
+    Games().GetLeaderboardEntriesRequest(onUsers, {});
+    EXPECT_EQ(Service.PagesLoaded, 3) << "kept";
+
+    Service.Scores->push_back({"31", "1", 31});
+    Games().PostUserScore(5, {}, {});
+    Game.Step(2);
+    Games().GetLeaderboardEntriesRequest(onUsers, {});
+    Game.Step(5);
+    EXPECT_THAT(sizes, ElementsAre(30, 30, 31));
+}
+
+TEST_F(GameServiceManagerTest, SaysWhenTheCloudRequestsHaveAllBeenAnswered)
+{
+    StartWithFakes();
+    SignIn();
+    int completions = 0;
+    Games().CompleteRequest.Subscribe(&Owner, [&] { ++completions; });
+
+    Games().SendListGame({});
+    Games().SendListGame({});
+    EXPECT_EQ(completions, 0);
+    Game.Step(5);
+
+    EXPECT_EQ(completions, 1) << "the two joined one request";
+}
+
 TEST_F(GameServiceManagerTest, TheLocalLeaderboardRanksTheBestScoreOfEveryoneInTheFolder)
 {
     for (const auto& [name, score] : {std::pair{"Ada", 70}, {"../Bo", 90}, {"Ada", 20}}) {

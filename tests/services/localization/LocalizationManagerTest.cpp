@@ -45,6 +45,21 @@ TEST(LocalesHelper, FindsTheClosestSupportedLocale)
         EXPECT_EQ(LocalesHelper::GetLockitLocale(code), supported) << code;
 }
 
+TEST(LocalesHelper, NamesEveryLanguageOfTheListInItsOrder)
+{
+    const auto codes = LocalizationManager::GetLockitSupport();
+    const auto names = LocalizationManager::GetLockitName();
+
+    ASSERT_EQ(codes.size(), 24);
+    ASSERT_EQ(names.size(), codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_STREQ(names[i].Code, codes[i].Code);
+        EXPECT_STRNE(names[i].Name, "") << codes[i].Code;
+    }
+    EXPECT_STREQ(codes.front().Code, "en-US");
+    EXPECT_STREQ(names.back().Name, "عربي");
+}
+
 TEST(LockitLookup, FallsBackByLanguageAndThenToEnglish)
 {
     const NewLockitInfo all{

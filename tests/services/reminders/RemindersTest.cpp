@@ -1,4 +1,5 @@
 #include "framework/base/ITextSource.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "services/ServicesRoom.h"
 #include "services/reminders/LocalNotificationManager.h"
 
@@ -102,7 +103,7 @@ TEST_F(Reminders, AGrantedPermissionLetsThemThroughInTheSameRun)
     EXPECT_THAT(Ids(), ElementsAre(100, 101, 102));
 }
 
-TEST_F(Reminders, AnOldSystemGetsThemWithoutEmoji)
+TEST_F(Reminders, AnOldSystemGetsThemWithoutEmojiAndTheDesktopWithThem)
 {
     struct EmojiTexts : ITextSource
     {
@@ -111,13 +112,22 @@ TEST_F(Reminders, AnOldSystemGetsThemWithoutEmoji)
             return "1 ход👩🏽‍🚀♟️🇧🇷2️⃣!";
         }
     } texts;
+    DesktopDevice desktop;
 
-    for (const int api : {22, 23}) {
-        Game.Device.Api = api;
+    const struct
+    {
+        int Api;
+        bool OnTheDesktop;
+        bool KeepsEmoji;
+    } cases[] = {{22, false, false}, {23, false, true}, {0, true, true}};
+    for (const auto& each : cases) {
+        Game.Device.Api = each.Api;
         Start();
         Container::Current().Provide<EmojiTexts, ITextSource>(texts);
+        if (each.OnTheDesktop)
+            Container::Current().Provide<DesktopDevice, IDevice>(desktop);
         Game.Wait(5.1);
-        EXPECT_EQ(Scheduled.at(0).Title, api == 22 ? "1 ход!" : texts.GetString({}));
+        EXPECT_EQ(Scheduled.at(0).Title, each.KeepsEmoji ? texts.GetString({}) : "1 ход!") << "API level " << each.Api;
         Game.Stop();
     }
 }

@@ -58,7 +58,7 @@ protected:
             EXPECT_EQ(body, answer.Body);
             delivered = date;
         };
-        ServerConnector::Instance().GetLevelInfo("daily.bin", force, {&Server, onBody}, since);
+        ServerConnector::Instance()->GetLevelInfo("daily.bin", force, {&Server, onBody}, since);
         Game.WaitInRealTime([] { return Resolve<WatchedHttpClient>().Open == 0; });
         return delivered;
     }

@@ -17,6 +17,11 @@ public:
     QString Model() const override { return "Test phone"; }
     QString OperatingSystem() const override { return "Test system 1"; }
     int ApiLevel() const override { return Api; }
+    /// As an Android phone of that API level.
+    DeviceCapabilities Capabilities() const override
+    {
+        return {.ShowsEmojiInNotifications = Api >= 23, .AsksNotificationPermission = Api > 32};
+    }
     QSize ScreenSize() const override { return Screen; }
 
     void OpenUrl(const QUrl& url) override { OpenedUrls.push_back(url); }

@@ -31,6 +31,20 @@ public:
     {
         Later(this, std::bind_front(answer, Scores));
     }
+    /// Pages of Scores from its first row.
+    void LoadPlayerCenteredScores(const QString&, int pageSize, int page,
+                                  Callback<const std::optional<std::vector<Score>>&> answer) override
+    {
+        std::optional<std::vector<Score>> rows;
+        if (Scores) {
+            rows.emplace();
+            for (auto index = std::size_t(page * pageSize);
+                 index < Scores->size() && rows->size() < std::size_t(pageSize); ++index)
+                rows->push_back((*Scores)[index]);
+        }
+        ++PagesLoaded;
+        Later(this, std::bind_front(answer, rows));
+    }
     void LoadPlayers(const QStringList&, Callback<const std::vector<Player>&> answer) override
     {
         Later(this, std::bind_front(answer, Players));
@@ -58,6 +72,7 @@ public:
 
     bool SignedIn = false;
     std::vector<qint64> PostedScores;
+    int PagesLoaded = 0;
     QMap<QString, int> Achievements;
     int ScreensShown = 0;
 };

@@ -46,6 +46,7 @@ public:
     }
 
     void EnableCrashReports() override {}
+    void EnableEngineLog() override { IsEngineLogEnabled = true; }
     void SetCrashUserId(const QString&) override {}
     void SetCustomKey(const QString& key, const QString& value) override { CrashKeys[key] = value; }
     void Log(const QString& line) override { CrashLog += line; }
@@ -74,6 +75,7 @@ public:
     bool IsFetchSilent = false;
     QString AdvertisingId;
     bool IsTrackingEnabled = false;
+    bool IsEngineLogEnabled = false;
     Values RemoteValues{{"start_hint_count", "15"}, {"_enable_cloud", "true"}};
 
     Callback<const DependencyStatus&> AnswerCheck;
