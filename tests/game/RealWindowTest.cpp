@@ -136,8 +136,9 @@ TEST_F(RealWindow, KillingTheProgramLosesNothingThatWasSaved)
         QDirIterator damaged(folder.path(), {"*.damaged*"}, QDir::Files, QDirIterator::Subdirectories);
         ASSERT_FALSE(damaged.hasNext()) << damaged.next().toStdString();
         // What a write that was cut off left beside its file.
-        QDirIterator unfinished(folder.path(), {"*.save.??????", "*.dat.??????", "*.bin.??????"}, QDir::Files,
-                                QDirIterator::Subdirectories);
+        QDirIterator unfinished(folder.path(),
+                                {"*.save.??????", "*.dat.??????", "*.bin.??????", "*.json.??????", "*.address.??????"},
+                                QDir::Files, QDirIterator::Subdirectories);
         ASSERT_FALSE(unfinished.hasNext()) << unfinished.next().toStdString();
     }
     ASSERT_FALSE(solved.empty());

@@ -68,7 +68,8 @@ TEST(SavedData, ALevelOpensWithAsManyMovesAsAGameCanHaveAndASaveWithMoreIsKeptAs
 TEST(SavedData, TheTemporaryFilesOfACutOffSaveAreGoneAtTheNextStart)
 {
     GameHarness game;
-    const QStringList left{"Saves/5.save.AbCdEf", "Saves/UserData.dat.qWeRtY", "Saves/Custom/0_custom.save.XyZaBc"};
+    const QStringList left{"Saves/5.save.AbCdEf", "Saves/UserData.dat.qWeRtY", "Saves/Custom/0_custom.save.XyZaBc",
+                           "preferences.json.MnOpQr", "instance.address.StUvWx"};
     for (const QString& name : left)
         File::WriteAllText(game.DataPath(name), "{\"_allMove\":{");
     game.Start();

@@ -17,6 +17,8 @@ void AppPath::Initialize()
             Directory::CreateDirectory(folder);
             Files::RemoveUnfinishedWrites(folder);
         }
+        // The preferences and the address for links lie above the saves, and are written the same way.
+        Files::RemoveUnfinishedWrites(Resolve<AppFolders>().Data);
     } catch (const FileError& error) {
         // A game that cannot save can still be played.
         qWarning("Cannot save to %s", error.what());

@@ -13,7 +13,11 @@ constexpr qint64 LargestSavedGame = 4 * 1024 * 1024;
 
 void FolderSavedGames::Open(const QString& name, Source, Conflict, Callback<bool> answer)
 {
-    Later(this, std::bind_front(answer, PathOf(name) && QDir().mkpath(_folder)));
+    const bool isReady = PathOf(name) && QDir().mkpath(_folder);
+    // A copy that a kill cut off leaves its temporary file, which a file-sync service would carry everywhere.
+    if (isReady && !std::exchange(_hasClearedUp, true))
+        Files::RemoveUnfinishedWrites(_folder);
+    Later(this, std::bind_front(answer, isReady));
 }
 
 void FolderSavedGames::Commit(const QString& name, const QByteArray& bytes, Callback<bool> answer)

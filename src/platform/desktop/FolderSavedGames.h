@@ -19,4 +19,5 @@ private:
     std::optional<QString> PathOf(const QString& name) const;
 
     QString _folder;
+    bool _hasClearedUp = false;
 };

@@ -81,7 +81,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
 void RemoveUnfinishedWrites(const QString& folder)
 {
     // A file is put in place under its own name with six letters added, and then renamed.
-    static const QRegularExpression unfinished(R"(\A.+\.(save|dat|bin)\.[A-Za-z]{6}\z)");
+    static const QRegularExpression unfinished(R"(\A.+\.(save|dat|bin|json|address)\.[A-Za-z]{6}\z)");
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
         if (unfinished.match(file.fileName()).hasMatch() && QFile::remove(file.filePath()))
             qInfo("Removed %s, which a cut-off save left behind", qUtf8Printable(file.filePath()));

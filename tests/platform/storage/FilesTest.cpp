@@ -87,8 +87,10 @@ TEST(Files, ASharedFileIsReadOnlyWhenItIsAPlainOne)
 TEST(Files, TheTemporaryFilesOfCutOffWritesAreRemovedAndNothingElse)
 {
     const QTemporaryDir folder;
-    const QStringList leftovers{"5.save.AbCdEf", "12_custom.save.qwerty", "UserData.dat.XYZabc", "Levels.bin.aaaaaa"};
-    const QStringList kept{"5.save", "5.save.damaged", "5.save.damaged-2", "5.save.Ab1dEf", "notes.txt.abcdef"};
+    const QStringList leftovers{"5.save.AbCdEf", "12_custom.save.qwerty", "UserData.dat.XYZabc", "Levels.bin.aaaaaa",
+                                "preferences.json.MnOpQr"};
+    const QStringList kept{"5.save",        "5.save.damaged",   "5.save.damaged-2",
+                           "5.save.Ab1dEf", "notes.txt.abcdef", "analytics.jsonl.abcdef"};
     for (const QString& name : leftovers + kept)
         ASSERT_TRUE(Files::WriteAtomically(folder.filePath(name), "bytes"));
 

@@ -279,6 +279,23 @@ TEST(SharedSavedGames, AreNeverWrittenOrReadThroughALink)
     }
 }
 
+TEST(SharedSavedGames, LoseWhatCutOffCopiesLeftOnceTheFolderIsUsed)
+{
+    const QTemporaryDir shared;
+    const QStringList left{"5.save.AbCdEf", "list.save.qWeRtY", "Player.json.XyZaBc"};
+    for (const QString& name : left)
+        ASSERT_TRUE(Files::WriteAtomically(shared.filePath(name), "{\"_allMove\":{"));
+    GameHarness game;
+    game.Options.Settings.SavedGamesFolder = shared.path();
+    game.Start();
+    game.Step(FramesToSettle);
+    EXPECT_EQ(QDir(shared.path()).entryList(QDir::Files).size(), left.size()) << "not signed in, not used";
+
+    SignIn(game);
+    for (const QString& name : left)
+        EXPECT_FALSE(QFile::exists(shared.filePath(name))) << name.toStdString();
+}
+
 TEST(SharedSavedGames, AreTakenOnlyForTheLevelThatTheirNameGivesAndWithAScoreThatItCanGive)
 {
     const QTemporaryDir shared;
