@@ -17,6 +17,8 @@ void VisitStart(Tour& tour)
         container.Bind<LocalConsentService, IConsentService>(game.Options.Folders.Data);
     };
     game.Launch();
+    // A new scene is drawn from its second step, once its components have filled it in.
+    game.Step();
     tour.Shoot("splash", 0);
     tour.Shoot("consent");
     game.Tap("ConsentForm/BtnAccept");

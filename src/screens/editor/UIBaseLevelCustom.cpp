@@ -202,6 +202,7 @@ void UIBaseLevelCustom::OnBtnDelete()
     };
     dialog->Initilized(LocalizationManager->Format("Remove_game", QString("[F3B2B2]"), QString("[-]")),
                        LocalizationManager->GetString("Warning"), {this, remove}, {dialog, &PopupDialog::ClosePopup});
+    dialog->MarkDestructive(true, false);
 }
 
 #include "moc_UIBaseLevelCustom.cpp"

@@ -218,6 +218,8 @@ TEST_F(EditorTest, ASelectedLevelIsDescribedAndCanBeDeleted)
     EXPECT_EQ(dots[2]->property("color"), QColor(Qt::white));
 
     game.Tap("BtnDelete");
+    EXPECT_EQ(game.Get("BtnOk").property("kind"), "danger") << "deleting cannot be undone";
+    EXPECT_EQ(game.Get("BtnCancel").property("kind"), "primary");
     game.Tap("BtnOk");
     EXPECT_FALSE(LevelsStorage::Instance().FindCustomProgress(1));
     EXPECT_EQ(LevelsStorage::Instance().LevelCustomProgress.size(), 2U);
