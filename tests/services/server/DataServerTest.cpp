@@ -28,6 +28,9 @@ TEST(DataServer, ANewPackReachesTheRunningGameAndIsNotFetchedTwice)
     GameHarness game;
     game.Options.Settings.DataServer = server.Address();
     game.Start();
+    // The first start asks for a pack that is not there yet, and so fetches it too; that question must not meet the
+    // pack that is put up next.
+    game.WaitInRealTime([&] { return server.Requests.count("GET " + PackPath) == 1; });
     LevelList pack = LevelManager::Instance().LevelListAll;
     pack.push_back(MakeLevel(static_cast<int>(pack.size())));
     server.Files[PackPath] = Newer(pack);
@@ -40,7 +43,7 @@ TEST(DataServer, ANewPackReachesTheRunningGameAndIsNotFetchedTwice)
     EXPECT_EQ(LevelManager::Instance().LevelListAll.size(), pack.size());
     game.WaitInRealTime([&] { return server.Requests.count("HEAD " + PackPath) == 2; });
     game.Wait(1);
-    EXPECT_EQ(server.Requests.count("GET " + PackPath), 1);
+    EXPECT_EQ(server.Requests.count("GET " + PackPath), 1) << server.Requests.join(", ").toStdString();
 }
 
 TEST(DataServer, APackThatDropsShippedLevelsIsRefusedAndTheSavesStay)
