@@ -45,7 +45,8 @@ CardButton {
         bold: true
         maxLines: 1
     }
-    // A ring that beats a few times around the sign-in glyph, while the player is signed out.
+    // A ring round the sign-in glyph while the player is signed out, which beats once as the menu opens: a pulse that
+    // went on would keep the idle menu drawing.
     Item {
         objectName: "SignInPulsar"
         anchors.centerIn: action
@@ -62,7 +63,7 @@ CardButton {
             opacity: 0.6
             visible: !spinner.running
 
-            UIPingPong { scale: 0.2; duration: 0.45; delay: 0.6; loop: 6 }
+            UIPingPong { scale: 0.2; duration: 0.45; delay: 0.6; loop: 2 }
         }
     }
     Icon {
