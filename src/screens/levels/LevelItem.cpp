@@ -46,6 +46,12 @@ QString FreePlayLine(TimeType type)
     return Text(FreePlayKeys[index].Word) + ": " + Text(FreePlayKeys[index].Limit);
 }
 
+/// A level that asks for the lock keeps it until it is unlocked or has a saved game.
+bool ShowsLock(const LevelData& level, const LevelProgress* progress, bool isStarted)
+{
+    return level.Lock && !(progress && progress->IsUnloked) && !isStarted;
+}
+
 } // namespace
 
 void LevelItem::Initialize(const LevelData& level, bool isNew)
@@ -56,11 +62,11 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
     if (!progress)
         progress = std::make_shared<LevelProgress>();
 
+    newLevel->setVisible(isNew);
     _isWin = InitUIBoard();
-    _isLock = IsLocked(level);
+    _isLock = ShowsLock(level, progress.get(), _isWin);
 
     starItem->Init(*progress);
-    newLevel->setVisible(isNew && !_isWin);
     _solvedSprite->setVisible(progress->IsFinished());
     _lock->setVisible(_isLock);
     _spriteIcon->SetSource(LevelIconUrl(level.LevelNumber));
@@ -139,11 +145,9 @@ void LevelItem::SetText()
 
 bool LevelItem::IsLocked(const LevelData& level)
 {
-    if (!level.Lock)
-        return false;
-    const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
     QString fen;
-    return !(progress && progress->IsUnloked) && !Helpers::IsExsistProgress(level.LevelNumber, level, fen);
+    const bool isStarted = Helpers::IsExsistProgress(level.LevelNumber, level, fen);
+    return ShowsLock(level, LevelsStorage::Instance().ProgressOf(level).get(), isStarted);
 }
 
 void LevelItem::OfferUnlock(const LevelData& level)
