@@ -37,8 +37,6 @@ public:
 class ObjectsStorage final : public IObjectStorage
 {
 public:
-    static ObjectsStorage& Instance() { return Container::Current().Shared<ObjectsStorage>(); }
-
     /// Configures and registers the BaseBoardObject of a scene object. Throws std::invalid_argument without one.
     void InitBaseBoardObject(QObject* object, GameTypeEnum type);
     /// Throws std::invalid_argument for a scene object without a BaseBoardObject.

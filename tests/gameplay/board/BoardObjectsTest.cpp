@@ -25,10 +25,10 @@ protected:
         return Templates::Instance().Instantiate(path, Stage::Instance().OverlayRoot());
     }
 
-    static BasePiece* MakePiece(GameTypeEnum type)
+    BasePiece* MakePiece(GameTypeEnum type)
     {
         QObject* object = Make("Prefabs/BoardPiece");
-        ObjectsStorage::Instance().InitBaseBoardObject(object, type);
+        storage.InitBaseBoardObject(object, type);
         auto* piece = GetComponent<BasePiece>(object);
         piece->Init();
         return piece;
@@ -42,6 +42,7 @@ protected:
     }
 
     GameHarness game;
+    ObjectsStorage storage;
 };
 
 TEST_F(BoardObjectsTest, ASquareShowsOneMarkAndRemembersIt)
@@ -98,7 +99,6 @@ TEST_F(BoardObjectsTest, ACapturedPiecePlaysItsEffectAndGoesAfterASecond)
 
 TEST_F(BoardObjectsTest, TheRegistryRefusesWhatIsNoBoardObjectAndDestroysTheRest)
 {
-    ObjectsStorage& storage = ObjectsStorage::Instance();
     EXPECT_THAT([&] { storage.InitBaseBoardObject(Stage::Instance().OverlayRoot(), GameTypeEnum::BlackRook); },
                 testing::ThrowsMessage<std::invalid_argument>("BlackRookNull BaseBoardObject, but it is important"));
     EXPECT_THROW(MakePiece(GameTypeEnum::ChessCell), std::out_of_range);
@@ -116,7 +116,6 @@ TEST_F(BoardObjectsTest, TheRegistryRefusesWhatIsNoBoardObjectAndDestroysTheRest
 
 TEST_F(BoardObjectsTest, TheRegistryFindsTheLivingObjectsOfAType)
 {
-    ObjectsStorage& storage = ObjectsStorage::Instance();
     const Ref<BasePiece> first = MakePiece(GameTypeEnum::WhiteKnight);
     const Ref<BasePiece> second = MakePiece(GameTypeEnum::WhiteKnight);
     MakePiece(GameTypeEnum::BlackKnight);
