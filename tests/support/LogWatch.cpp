@@ -1,5 +1,7 @@
 #include "support/LogWatch.h"
 
+#include "framework/base/DebugLogger.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,7 +21,7 @@ bool IsFault(QtMsgType type, const QString& message)
     static const QRegularExpression fromQt(
         R"(^(qrc:|<Unknown File>|Q(Object|Qml|Quick|Painter|Animation|Abstract|Variant|String|Image|Color|Font)\w*:))");
     // The development log writes its error lines as critical ones: they report a failure that the game handles.
-    if (type == QtCriticalMsg && message.startsWith(" [Tavrin] "))
+    if (type == QtCriticalMsg && message.startsWith(DebugLogger::Prefix))
         return false;
     return type == QtCriticalMsg || type == QtFatalMsg || (type == QtWarningMsg && fromQt.match(message).hasMatch());
 }

@@ -3,10 +3,6 @@
 #include "platform/engine/Container.h"
 #include "platform/storage/Configuration.h"
 
-namespace {
-constexpr auto Prefix = " [Tavrin] ";
-}
-
 bool DebugLogger::IsDevelopmentBuild()
 {
     // The developer programs use some of the game's code without an application around it.

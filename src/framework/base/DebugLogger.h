@@ -7,6 +7,9 @@
 /// The development log. It is silent unless the settings file turns development on.
 namespace DebugLogger {
 
+/// Begins each of its lines.
+inline constexpr char Prefix[] = " [Tavrin] ";
+
 bool IsDevelopmentBuild();
 
 void Log(const QString& message);
