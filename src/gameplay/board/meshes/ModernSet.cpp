@@ -4,8 +4,6 @@
 #include "gameplay/board/meshes/PieceSets.h"
 #include "gameplay/board/meshes/Thinning.h"
 
-#include <QtMath>
-
 #include <array>
 
 using namespace Carving;
@@ -119,11 +117,7 @@ Mesh PieceSets::Modern::Queen()
     Mesh mesh = Turn(Plinth(0.3F) + Fold(0.2F, PlinthTop) + Fold(0.14F, 0.33F) + Fold(Rim.Radius, Rim.Height) +
                      Fold(0.1F, Rim.Height) + Outline{{0, 0.93}});
     mesh.Add(PieceParts::Ball(0.055F), {0, 0.96F, 0});
-    for (int index = 0; index < Pearls; ++index) {
-        const float angle = qDegreesToRadians(360.0F / Pearls * (float(index) + 0.5F));
-        mesh.Add(PieceParts::Ball(0.05F),
-                 {Rim.Radius * std::sin(angle), Rim.Height + 0.04F, Rim.Radius * std::cos(angle)});
-    }
+    mesh.Add(PieceParts::Pearls(Pearls, Rim.Radius, 0.05F), {0, Rim.Height + 0.04F, 0});
     return mesh;
 }
 

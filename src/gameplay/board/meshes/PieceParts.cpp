@@ -3,6 +3,8 @@
 #include "gameplay/board/meshes/Carving.h"
 #include "gameplay/board/meshes/Lathe.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,6 +33,17 @@ float HorseBlock(QVector3D point)
 Mesh PieceParts::Ball(float radius)
 {
     return Lathe::Turn(Lathe::Arc({}, radius, -90, 90, 4));
+}
+
+Mesh PieceParts::Pearls(int count, float circle, float radius)
+{
+    const Mesh ball = Ball(radius);
+    Mesh pearls;
+    for (int index = 0; index < count; ++index) {
+        const float angle = qDegreesToRadians(360.0F / float(count) * (float(index) + 0.5F));
+        pearls.Add(ball, {circle * std::sin(angle), 0, circle * std::cos(angle)});
+    }
+    return pearls;
 }
 
 float PieceParts::Sphere(QVector3D point, QVector3D centre, float radius)

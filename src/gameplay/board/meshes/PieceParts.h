@@ -6,6 +6,8 @@
 namespace PieceParts {
 
 Mesh Ball(float radius);
+/// Balls spread evenly around a circle on the ground, the first half a step round from +z.
+Mesh Pearls(int count, float circle, float radius);
 
 /// The distance to a ball's surface, negative inside.
 float Sphere(QVector3D point, QVector3D centre, float radius);

@@ -36,15 +36,6 @@ Mesh Band(float radius, float height, float thickness)
         .Trimmed();
 }
 
-/// Gilt balls around a circle.
-void AddPearls(Mesh& mesh, int count, float circle, float height, float radius)
-{
-    for (int index = 0; index < count; ++index) {
-        const float angle = qDegreesToRadians(360.0F / float(count) * (float(index) + 0.5F));
-        mesh.Add(PieceParts::Ball(radius).Trimmed(), {circle * std::sin(angle), height, circle * std::cos(angle)});
-    }
-}
-
 } // namespace
 
 Mesh PieceSets::Royal::Pawn()
@@ -128,7 +119,7 @@ Mesh PieceSets::Royal::Queen()
             vertex.Position += outwards * (0.3F + 0.35F * vertex.Position.y()) + QVector3D(0, Rim.Height, 0);
         mesh.Add(leaning);
     }
-    AddPearls(mesh, Points, 0.3F + 0.35F * 0.18F, Rim.Height + 0.18F, 0.042F);
+    mesh.Add(PieceParts::Pearls(Points, 0.3F + 0.35F * 0.18F, 0.042F).Trimmed(), {0, Rim.Height + 0.18F, 0});
     mesh.Add(PieceParts::Ball(0.05F).Trimmed(), {0, 1.05F, 0});
     return mesh;
 }
