@@ -39,7 +39,7 @@ void LoadGamePieceSet::Awake()
 void LoadGamePieceSet::Refresh()
 {
     const auto* theme = ThemesManager->GetPiecesTheme();
-    const QString name = theme ? theme->Name.toLower() : QString();
+    const QString name = theme ? theme->Folder() : QString();
     if (std::exchange(_name, name) != name)
         Q_EMIT nameChanged();
 }

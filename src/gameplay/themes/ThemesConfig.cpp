@@ -42,8 +42,7 @@ ThemesConfig::PiecesTheme MakePiecesTheme(int id, const Row& row)
 {
     ThemesConfig::PiecesTheme theme{.Id = id, .Name = row.Name, .isPremium = row.IsPremium};
     for (const GameTypeEnum type : PieceTypes) {
-        const QUrl picture =
-            AssetUrl(QString("pieces/%1/%2.svg").arg(theme.Name.toLower(), Helpers::GetSpriteName(type)));
+        const QUrl picture = AssetUrl(QString("pieces/%1/%2.svg").arg(theme.Folder(), Helpers::GetSpriteName(type)));
         theme.Pieces.push_back({type, picture, picture});
     }
     return theme;

@@ -39,6 +39,9 @@ struct ThemesConfig
         bool isBlur = false;
         /// Of the pieces on the board of a match.
         float scale = 0.8F;
+
+        /// The folder of its pictures, such as "classic", which names its solid set too.
+        QString Folder() const { return Name.toLower(); }
     };
 
     /// The themes that come with the game.
