@@ -87,13 +87,10 @@ Mesh PieceSets::Modern::Pawn()
 
 Mesh PieceSets::Modern::Rook()
 {
-    constexpr int Battlements = 4;
-    constexpr float Pitch = 360.0F / Battlements;
     const Outline battlement{{0.235, 0.84}, {0.235, 0.95}, {0.235, 0.95}, {0.15, 0.95}, {0.15, 0.95}, {0.15, 0.84}};
     Mesh mesh = Turn(Plinth(0.29F) + Fold(0.19F, PlinthTop) + Fold(0.16F, 0.58F) + Fold(0.235F, 0.68F) +
                      Fold(0.235F, 0.84F) + Fold(0.15F, 0.84F) + Fold(0.15F, 0.78F) + Outline{{0, 0.78}});
-    for (int index = 0; index < Battlements; ++index)
-        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.22F), Pitch * (float(index) + 0.78F)));
+    mesh.Add(PieceParts::Battlements(battlement, 4, 0.22F, 0.78F));
     return mesh;
 }
 

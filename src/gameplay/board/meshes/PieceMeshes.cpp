@@ -72,16 +72,13 @@ Mesh PieceMeshes::Pawn()
 
 Mesh PieceMeshes::Rook()
 {
-    constexpr int Battlements = 6;
-    constexpr float Pitch = 360.0F / Battlements;
     constexpr Point Neck{0.165, 0.6};
     const Outline turret{Neck,         {0.205, 0.62}, {0.205, 0.65}, {0.25, 0.69}, {0.25, 0.69}, {0.255, 0.8},
                          {0.255, 0.8}, {0.17, 0.8},   {0.17, 0.8},   {0.16, 0.73}, {0.16, 0.73}, {0, 0.73}};
     const Outline battlement{{0.255, 0.8}, {0.26, 0.9}, {0.26, 0.9}, {0.175, 0.9}, {0.175, 0.9}, {0.17, 0.8}};
 
     Mesh mesh = Turn(Body(0.33F, Neck) + turret);
-    for (int index = 0; index < Battlements; ++index)
-        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.18F), Pitch * (float(index) + 0.82F)));
+    mesh.Add(PieceParts::Battlements(battlement, 6, 0.18F, 0.82F));
     return mesh;
 }
 

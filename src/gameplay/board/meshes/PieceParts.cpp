@@ -46,6 +46,15 @@ Mesh PieceParts::Pearls(int count, float circle, float radius)
     return pearls;
 }
 
+Mesh PieceParts::Battlements(const Lathe::Outline& merlon, int count, float from, float to)
+{
+    const float pitch = 360.0F / float(count);
+    Mesh crown;
+    for (int index = 0; index < count; ++index)
+        crown.Add(Lathe::TurnSector(merlon, pitch * (float(index) + from), pitch * (float(index) + to)));
+    return crown;
+}
+
 float PieceParts::Sphere(QVector3D point, QVector3D centre, float radius)
 {
     return (point - centre).length() - radius;

@@ -51,8 +51,6 @@ Mesh PieceSets::Royal::Pawn()
 
 Mesh PieceSets::Royal::Rook()
 {
-    constexpr int Battlements = 5;
-    constexpr float Pitch = 360.0F / Battlements;
     const Outline battlement{{0.255, 0.82}, {0.255, 0.93}, {0.255, 0.93}, {0.17, 0.93}, {0.17, 0.93}, {0.17, 0.82}};
     Mesh mesh = Circlet(0.3F);
     mesh.Add(Turn({{0.23, CircletTop},
@@ -69,8 +67,7 @@ Mesh PieceSets::Royal::Rook()
                    {0.17, 0.76},
                    {0, 0.76}}));
     mesh.Add(Band(0.215F, 0.66F, 0.06F));
-    for (int index = 0; index < Battlements; ++index)
-        mesh.Add(TurnSector(battlement, Pitch * (float(index) + 0.2F), Pitch * (float(index) + 0.8F)));
+    mesh.Add(PieceParts::Battlements(battlement, 5, 0.2F, 0.8F));
     return mesh;
 }
 
