@@ -50,14 +50,14 @@ Routine Bootstraper::Run(StartTimer timer)
     timer.ReportStep("init_app_user");
 
     LevelManager::Instance().Initialized();
-    if (LevelManager::Instance().HasNoLocalPack)
+    // Without a pack of its own, the game can only wait for the data server's.
+    if (!HasLevels())
         co_await UntilOrTimeout(CanDownload() ? PackDownloadSeconds : 0, HasLevels);
     _hasNoLevels = !HasLevels();
     if (_hasNoLevels) {
         qWarning("No level pack can be read, so the game cannot start");
         co_return;
     }
-    co_await Until(HasLevels);
     timer.ReportStep("init_app_level_manager");
 
     LevelsStorage::Instance().Initialize();

@@ -48,8 +48,6 @@ void LevelManager::Initialized(Callback<> complete)
                                                                     OnPackDelivered(levels);
                                                                     complete();
                                                                 }});
-    // A local copy is handed over at once, so a pack that has not come yet can only come from the server.
-    HasNoLocalPack = !InitCompete;
 }
 
 void LevelManager::OnPackDelivered(const LevelList& levels)

@@ -10,7 +10,8 @@ class LevelManager : public Component, public SingleInstance<LevelManager>
 {
 public:
     /// Loads the catalogue, or loads it again. `complete` runs after each delivery of the pack: there is a second one
-    /// when the data server has a newer pack.
+    /// when the data server has a newer pack. A pack on this computer, downloaded or shipped, is delivered before this
+    /// returns; without one, only the data server can still send one.
     void Initialized(Callback<> complete = {});
 
     /// The list of a category, with its new levels in front. Undefined stands for the whole pack; Daily has no levels.
@@ -24,8 +25,6 @@ public:
     void SetNewLevelTarget(LevelTargetEnum type);
 
     bool InitCompete = false;
-    /// No usable pack lies on this computer, downloaded or shipped: only the data server can still send one.
-    bool HasNoLocalPack = false;
     LevelList LevelListAll; ///< In the order of the pack.
     LevelList LevelListFree;
     LevelList LevelListOtherLight;
