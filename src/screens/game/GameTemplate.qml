@@ -8,6 +8,9 @@ Item {
     anchors.fill: parent
 
     GameScene { uiBaseGame: screen }
+    // What the rewards that fly to the wallet are copied from.
+    UIFlyRewardTemplate { visible: false }
+    UIFlyDailyTemplate { visible: false }
 
     UIBaseGame {
         id: screen

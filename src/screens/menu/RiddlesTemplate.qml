@@ -16,6 +16,9 @@ Item {
     }
 
     RiddlesScene { baseRiddles: screen }
+    // What the rewards that fly to the wallet are copied from.
+    UIFlyRewardTemplate { visible: false }
+    UIFlyDailyTemplate { visible: false }
     UiBaseRiddles {
         id: screen
 

@@ -2,8 +2,6 @@
 
 #include "framework/base/IPopupSounds.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Stage.h"
-#include "platform/engine/Templates.h"
 
 #include <algorithm>
 
@@ -34,19 +32,25 @@ QPointF CounterPosition(RewardIcon icon)
 
 } // namespace
 
-void FlyingReward::Launch(const QString& templateName, const QQuickItem& origin, RewardIcon icon,
-                          RewardPayment* payment)
+void FlyingReward::Place(const QQuickItem& origin, RewardPayment* payment)
 {
-    auto* flight = Templates::Instance().Instantiate<FlyingReward>(templateName, Stage::Instance().UiRoot());
-    flight->Item()->setPosition(CentreInScene(origin));
-    flight->_payment = payment;
+    Item()->setPosition(CentreInScene(origin));
     if (payment)
-        payment->HandTo(flight->SceneObject());
-    flight->Init(icon);
-    flight->MoveToTarget();
+        payment->HandTo(SceneObject());
 }
 
-void FlyingReward::Fly(const Course& course)
+void FlyingReward::Init(int index)
+{
+    if (index < 0 || index >= std::ssize(CounterNames))
+        return;
+    const auto icon = static_cast<RewardIcon>(index);
+    _energy->setVisible(icon == RewardIcon::Energy);
+    _key->setVisible(icon == RewardIcon::Key);
+    _coins->setVisible(icon == RewardIcon::Coins);
+    currentPos = CounterPosition(icon);
+}
+
+void FlyingReward::Fly(const Course& course, Callback<> complete)
 {
     _fxEffect->setVisible(true);
     // The two axes ease differently, which bends the path into an arc.
@@ -55,34 +59,26 @@ void FlyingReward::Fly(const Course& course)
         for (QQuickItem* icon : {_energy, _key, _coins})
             icon->setVisible(false);
     });
-    Animate(_body, "scale", course.FinalScale, course.ShrinkSeconds).Delay(course.ShrinkDelay).OnComplete([this] {
-        if (_payment)
-            _payment->Settle();
-    });
+    Animate(_body, "scale", course.FinalScale, course.ShrinkSeconds)
+        .Delay(course.ShrinkDelay)
+        .OnComplete([complete = std::move(complete)] { complete(); });
     Animate(Item(), "opacity", 0.0, course.LifeSeconds - course.MoveSeconds)
         .Delay(course.MoveSeconds)
         .Ease(QEasingCurve::InQuad)
         .OnComplete([this] { Destroy(SceneObject()); });
 }
 
-void FlyingReward::Init(RewardIcon icon)
+void UIFlyReward::MoveToTarget(Callback<> complete)
 {
-    Q_ASSERT(icon != RewardIcon::Score);
-    _energy->setVisible(icon == RewardIcon::Energy);
-    _key->setVisible(icon == RewardIcon::Key);
-    _coins->setVisible(icon == RewardIcon::Coins);
-    currentPos = CounterPosition(icon);
+    Fly({.MoveSeconds = 1, .ShrinkDelay = 0.75, .ShrinkSeconds = 1, .FinalScale = 0.5, .LifeSeconds = 1.75},
+        std::move(complete));
 }
 
-void UIFlyReward::MoveToTarget()
-{
-    Fly({.MoveSeconds = 1, .ShrinkDelay = 0.75, .ShrinkSeconds = 1, .FinalScale = 0.5, .LifeSeconds = 1.75});
-}
-
-void UIFlyDaily::MoveToTarget()
+void UIFlyDaily::MoveToTarget(Callback<> complete)
 {
     PlayPopupSound(ListUIEffectType::FlyEffect);
-    Fly({.MoveSeconds = 1.2, .ShrinkDelay = 0, .ShrinkSeconds = 1, .FinalScale = 0.25, .LifeSeconds = 3});
+    Fly({.MoveSeconds = 1.2, .ShrinkDelay = 0, .ShrinkSeconds = 1, .FinalScale = 0.25, .LifeSeconds = 3},
+        std::move(complete));
 }
 
 #include "moc_FlyingReward.cpp"

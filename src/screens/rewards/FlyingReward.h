@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
 #include "screens/rewards/RewardPayment.h"
 
 #include <QQuickItem>
@@ -13,7 +15,8 @@ enum class RewardIcon
     Score
 };
 
-/// An icon that flies to its counter in the wallet. It belongs to the scene, so it outlives the popup that sent it.
+/// An icon that flies to its counter in the wallet. A scene holds one hidden template of each kind, and every flight is
+/// a copy of it that belongs to the scene, so that it outlives the popup that sent it.
 class FlyingReward : public Component
 {
     Q_OBJECT
@@ -26,8 +29,10 @@ class FlyingReward : public Component
     Q_PROPERTY(QQuickItem* body MEMBER _body)
 
 public:
-    /// Sends a copy of the template from the middle of `origin`. It takes the payment along, if that is still open.
-    static void Launch(const QString& templateName, const QQuickItem& origin, RewardIcon icon, RewardPayment* payment);
+    /// Shows the icon of a slot (0 energy, 1 key, 2 coins) and aims at its counter. Other indexes do nothing.
+    void Init(int index);
+    /// Flies to the counter that Init chose, and runs `complete` when the icon has shrunk there.
+    virtual void MoveToTarget(Callback<> complete) = 0;
 
 protected:
     /// The times are in seconds from the start.
@@ -40,12 +45,28 @@ protected:
         double LifeSeconds;
     };
 
-    virtual void MoveToTarget() = 0;
-    /// Pays when the shrinking ends.
-    void Fly(const Course& course);
+    /// Makes a flight from the middle of `origin`. A payment that is still open goes along, so that it is paid when
+    /// the flight is cut short; the flight's end does not settle it by itself.
+    template <class Kind>
+    static Kind* CopyOf(const QQuickItem& origin, RewardPayment* payment)
+    {
+        auto* flight = Templates::Instance().Instantiate<Kind>(QString(Kind::TemplateName), Stage::Instance().UiRoot());
+        flight->Place(origin, payment);
+        return flight;
+    }
+
+    /// Binds the first one of a kind as the template that the flights are copied from.
+    template <class Kind>
+    void BecomeInstance(Kind& self)
+    {
+        if (!TryResolve<Kind>())
+            Container::Current().Provide(self);
+    }
+
+    void Fly(const Course& course, Callback<> complete);
 
 private:
-    void Init(RewardIcon icon);
+    void Place(const QQuickItem& origin, RewardPayment* payment);
 
     QQuickItem* _energy = nullptr;
     QQuickItem* _key = nullptr;
@@ -53,7 +74,6 @@ private:
     QQuickItem* _fxEffect = nullptr;
     QQuickItem* _body = nullptr;
     QPointF currentPos;
-    Ref<RewardPayment> _payment;
 };
 
 /// The flight from a slot of the reward bar or the daily strip.
@@ -65,8 +85,18 @@ class UIFlyReward : public FlyingReward
 public:
     static constexpr auto TemplateName = "UIFlyReward";
 
+    /// The scene's template, or null when the scene has none.
+    static UIFlyReward* Instance() { return TryResolve<UIFlyReward>(); }
+
+    /// A flight from the middle of `origin`, carrying `payment` if it is still open.
+    UIFlyReward* Copy(const QQuickItem& origin, RewardPayment* payment) const
+    {
+        return CopyOf<UIFlyReward>(origin, payment);
+    }
+    void MoveToTarget(Callback<> complete) override;
+
 protected:
-    void MoveToTarget() override;
+    void Awake() override { BecomeInstance(*this); }
 };
 
 /// The flight from the reward popup.
@@ -78,6 +108,16 @@ class UIFlyDaily : public FlyingReward
 public:
     static constexpr auto TemplateName = "UIFlyDaily";
 
+    /// The scene's template, or null when the scene has none.
+    static UIFlyDaily* Instance() { return TryResolve<UIFlyDaily>(); }
+
+    /// A flight from the middle of `origin`, carrying `payment` if it is still open.
+    UIFlyDaily* Copy(const QQuickItem& origin, RewardPayment* payment) const
+    {
+        return CopyOf<UIFlyDaily>(origin, payment);
+    }
+    void MoveToTarget(Callback<> complete) override;
+
 protected:
-    void MoveToTarget() override;
+    void Awake() override { BecomeInstance(*this); }
 };

@@ -2,6 +2,8 @@
 
 #include "framework/base/IPopupSounds.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double FadeSeconds = 0.5;
@@ -14,22 +16,33 @@ void PopupReward::Initialized(DailyRewardType type, int count, Callback<> comple
 {
     _countTxt->SetText(QString::number(count));
     const Ref<RewardPayment> payment = RewardPayment::Owe(SceneObject(), std::move(complete));
-    const auto show = [&](QQuickItem* picture, RewardIcon icon) {
-        picture->setVisible(true);
-        Invoke(FlightDelay, [=] {
-            FlyingReward::Launch(UIFlyDaily::TemplateName, *picture, icon, payment);
-            picture->setVisible(false);
-        });
-    };
-
     const SpriteReward sprites[] = {
         {DailyRewardType::Helper, energyReward, RewardIcon::Energy},
         {DailyRewardType::Coins, coinReward, RewardIcon::Coins},
         {DailyRewardType::Key, keyReward, RewardIcon::Key},
     };
-    for (const SpriteReward& sprite : sprites)
-        if (sprite.Type == type)
-            return show(sprite.Sprite, sprite.Icon);
+    const auto* sprite = std::ranges::find(sprites, type, &SpriteReward::Type);
+    if (sprite == std::end(sprites))
+        return;
+
+    sprite->Sprite->setVisible(true);
+    Invoke(FlightDelay, [payment, picture = sprite->Sprite, icon = sprite->Icon] {
+        picture->setVisible(false);
+        if (!payment)
+            return;
+        const UIFlyDaily* instance = UIFlyDaily::Instance();
+        // What cannot be seen flying is still the player's.
+        if (!instance)
+            return payment->Settle();
+        UIFlyDaily* flight = instance->Copy(*picture, payment);
+        flight->Init(static_cast<int>(icon));
+        flight->MoveToTarget({payment.Get(), [payment] { payment->Settle(); }});
+    });
+}
+
+void PopupReward::Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete)
+{
+    Initialized(config.Gift.Type, config.Gift.Count, std::move(complete));
 }
 
 void PopupReward::FillUIElementsInfo()

@@ -2,6 +2,7 @@
 
 #include "framework/popups/PopupBase.h"
 #include "platform/ui/Label.h"
+#include "screens/offer/DailyOfferManager.h"
 #include "screens/rewards/DailyRewardType.h"
 #include "screens/rewards/FlyingReward.h"
 
@@ -20,6 +21,8 @@ public:
     /// `complete` credits the reward, and its owner must outlive the scene. It runs exactly once: when the icon
     /// arrives, or at once when the flight is cut short.
     void Initialized(DailyRewardType type, int count, Callback<> complete);
+    /// The same for a gift of the daily offer.
+    void Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete);
 
 protected:
     void FillUIElementsInfo() override;

@@ -1,9 +1,14 @@
 #include "screens/rewards/RewardStrip.h"
 
+#include "platform/engine/SceneObject.h"
+
 namespace {
 
 constexpr double PopScale = 1.4;
 constexpr double PopSeconds = 0.3;
+
+/// In the order of RewardIcon.
+constexpr std::array SlotNames{"SlotEnergy", "SlotKey", "SlotCoins", "SlotScore"};
 
 /// The reward table and the calendar number them alike, from 1.
 constexpr std::array TableCurrencies{UserStorage::UserBoostType::Coins, UserStorage::UserBoostType::Energy,
@@ -31,29 +36,52 @@ std::optional<RewardStrip::Prize> RewardStrip::PrizeOf(int type, int count)
     return Prize{TableCurrencies[type - 1], count};
 }
 
-RewardSlot& RewardStrip::SlotOf(RewardIcon icon) const
+RewardSlot* RewardStrip::SlotOf(RewardIcon icon) const
 {
-    return *progressPanel->findChildren<RewardSlot*>().at(static_cast<int>(icon));
+    return FindByName<RewardSlot>(progressPanel, SlotNames[static_cast<int>(icon)]);
 }
 
-void RewardStrip::SetRewardView(RewardIcon icon, Prize prize, double delay)
+void RewardStrip::SetRewardView(int index, Prize prize, double delay)
 {
-    Ref<RewardPayment> payment;
     if (isNeedFlyAnimation) {
+        // A doubling run owes the same slot again, and the first debt is not forgiven.
+        SetReward(index);
         const auto credit = [prize] { UserStorage::Instance().ModifyBoostType(prize.Currency, prize.Count); };
-        payment = RewardPayment::Owe(SceneObject(), {&UserStorage::Instance(), credit});
+        _owed[index] = RewardPayment::Owe(SceneObject(), {&UserStorage::Instance(), credit});
     }
-    StartRoutine(Pop(icon, payment, delay));
+    StartRoutine(Pop(index, delay));
 }
 
-Routine RewardStrip::Pop(RewardIcon icon, Ref<RewardPayment> payment, double delay)
+void RewardStrip::ShowEffect(int index)
 {
-    RewardSlot& slot = SlotOf(icon);
-    co_await Animate(slot.iconReward, "scale", PopScale, PopSeconds).Delay(delay);
-    slot.Color();
+    const RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index));
+    const UIFlyReward* instance = UIFlyReward::Instance();
+    // What cannot be seen flying is still the player's.
+    if (!slot || !instance)
+        return SetReward(index);
+
+    UIFlyReward* flight = instance->Copy(*slot->iconReward, _owed[index]);
+    flight->Init(index);
+    flight->MoveToTarget({this, [this, index] { SetReward(index); }});
+}
+
+void RewardStrip::SetReward(int index)
+{
+    if (RewardPayment* payment = std::exchange(_owed[index], {}))
+        payment->Settle();
+}
+
+Routine RewardStrip::Pop(int index, double delay)
+{
+    RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index));
+    if (slot) {
+        co_await Animate(slot->iconReward, "scale", PopScale, PopSeconds).Delay(delay);
+        slot->Color();
+    }
     if (isNeedFlyAnimation)
-        FlyingReward::Launch(UIFlyReward::TemplateName, *slot.iconReward, icon, payment);
-    co_await Animate(slot.iconReward, "scale", 1.0, PopSeconds);
+        ShowEffect(index);
+    if (slot)
+        co_await Animate(slot->iconReward, "scale", 1.0, PopSeconds);
 }
 
 #include "moc_RewardStrip.cpp"

@@ -63,14 +63,21 @@ protected:
     /// Reads an entry of a remote table. Nothing for one that the wallet cannot be credited with.
     static std::optional<Prize> PrizeOf(int type, int count);
 
-    RewardSlot& SlotOf(RewardIcon icon) const;
-    /// Pops a slot after `delay` and lets its prize fly. The prize is owed from now on.
-    void SetRewardView(RewardIcon icon, Prize prize, double delay);
+    /// The slot with this picture, or null when the template has none.
+    RewardSlot* SlotOf(RewardIcon icon) const;
+    /// Pops slot `index` after `delay` and lets its prize fly. The prize is owed from now on.
+    void SetRewardView(int index, Prize prize, double delay);
+    /// Sends the prize of slot `index` to the wallet.
+    void ShowEffect(int index);
+    /// Pays the prize of slot `index`, unless it has been paid.
+    void SetReward(int index);
 
     QQuickItem* progressPanel = nullptr;
 
 private:
-    Routine Pop(RewardIcon icon, Ref<RewardPayment> payment, double delay);
+    Routine Pop(int index, double delay);
 
     bool isNeedFlyAnimation = false;
+    /// What each slot still owes, in the order of RewardIcon.
+    std::array<Ref<RewardPayment>, 4> _owed;
 };

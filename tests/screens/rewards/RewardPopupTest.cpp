@@ -48,6 +48,38 @@ TEST_F(RewardPopup, ItsIconFliesToTheCounterAndIsCreditedThere)
     EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
 }
 
+TEST_F(RewardPopup, ADailyGiftIsShownAndFliesAsGoodsDo)
+{
+    Before = Wallet::Now();
+    const DailyOfferManager::DailyConfig gift{.Day = 2, .Gift = {DailyRewardType::Key, 5}};
+    const auto credit = [] { UserStorage::Instance().ModifyBoostType(UserStorage::UserBoostType::Key, 5); };
+    UIManager::Instance()
+        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
+        ->Initialized(gift, {&UserStorage::Instance(), credit});
+    Game.Wait(1);
+    EXPECT_EQ(Game.TextOf("RewardCount"), "5");
+    EXPECT_TRUE(Game.IsShown("KeyReward"));
+    EXPECT_FALSE(Game.IsShown("CoinReward"));
+
+    Game.Wait(1.8);
+    EXPECT_EQ(Before.Gained(), Wallet{.Keys = 5});
+    EXPECT_EQ(Game.CentreOf(Game.Get("FlyingReward")), Game.CentreOf(Game.Get("PopupReward/WalletKeys")));
+    Game.Wait(2);
+    EXPECT_EQ(Before.Gained(), Wallet{.Keys = 5});
+}
+
+TEST_F(RewardPopup, ASceneWithoutAFlightToCopyStillCreditsOnce)
+{
+    NavigationService::Instance().Navigate(RulesNavigationArgs());
+    Game.WaitForScene("Rules");
+    GiveCoins();
+    Game.Wait(1.6);
+    EXPECT_FALSE(Game.IsShown("FlyingReward"));
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
+    Game.Wait(3);
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 50});
+}
+
 TEST_F(RewardPopup, WhateverCutsItShortBeforeOrDuringTheFlightItIsCreditedOnce)
 {
     const std::map<std::string, std::function<void()>> interruptions{

@@ -1,0 +1,73 @@
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
+#include "screens/rewards/UIDailyProgress.h"
+#include "support/GameHarness.h"
+#include "support/Wallet.h"
+
+#include <QQmlComponent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Strips of other templates than the game's, over the menu.
+class RewardStrip : public testing::Test
+{
+protected:
+    RewardStrip() { Game.Start(); }
+
+    template <class T>
+    T& Show(const QByteArray& qml)
+    {
+        QQmlComponent source(&Templates::Instance().Engine());
+        source.setData("import QtQuick\nimport Tavrin.Screens\n" + qml, {});
+        QObject* root = Templates::Instance().Instantiate(source, Stage::Instance().UiRoot());
+        if (!root)
+            throw std::runtime_error(source.errorString().toStdString());
+        Game.Step();
+        return *ComponentsUnder<T>(root).at(0);
+    }
+
+    /// The built-in calendar pays 10 coins on the 12th of May.
+    const QDate CoinDay{2024, 5, 12};
+
+    GameHarness Game;
+};
+
+TEST_F(RewardStrip, OneWithoutTheSlotOfTheDaysRewardStillPaysIt)
+{
+    auto& strip = Show<UIDailyProgress>(R"(Row {
+        id: strip
+        UIDailyProgress { progressPanel: strip; isNeedFlyAnimation: true }
+        RewardSlot { objectName: "SlotScore"; picture: "score" }
+    })");
+    const Wallet before = Wallet::Now();
+    EXPECT_TRUE(strip.Init(CoinDay, 50, false));
+    Game.Wait(3);
+    EXPECT_EQ(before.Gained(), Wallet{.Coins = 10});
+    EXPECT_EQ(Game.TextOf("SlotScore/Amount"), "+50");
+}
+
+TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwn)
+{
+    UIFlyReward* const original = UIFlyReward::Instance();
+    ASSERT_TRUE(original);
+    EXPECT_FALSE(original->Item()->isVisible());
+
+    auto& strip = Show<UIDailyProgress>(R"(Row {
+        id: strip
+        UIDailyProgress { progressPanel: strip; isNeedFlyAnimation: true }
+        RewardSlot { objectName: "SlotCoins"; picture: "coin" }
+        RewardSlot { objectName: "SlotScore"; picture: "score" }
+    })");
+    const Wallet before = Wallet::Now();
+    strip.Init(CoinDay, 50, false);
+    Game.WaitUntil([&] { return Game.IsShown("FlyingReward"); }, 2);
+    EXPECT_EQ(UIFlyReward::Instance(), original);
+    Game.WaitUntil([&] { return !Game.IsShown("FlyingReward"); }, 3);
+    EXPECT_EQ(before.Gained(), Wallet{.Coins = 10});
+    EXPECT_EQ(UIFlyReward::Instance(), original);
+}
+
+} // namespace
