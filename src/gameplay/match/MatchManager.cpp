@@ -213,11 +213,14 @@ void MatchManager::ScoreWin(const LevelData& levelData, int pieceCount, RewardTy
     if (levelData.LevelType != LevelTargetEnum::Daily) {
         _levelProgress->LevelComplete(LevelResult(true, pieceCount, levelData));
         Save(levelData);
-    } else if (rewardType == RewardType::New) {
+    } else {
         const QDate day = LevelStart::DayOf(levelData);
         const LevelResult result(true, pieceCount, levelData, RemoteConfig->GetCalendar(day.month()), day.day());
         _levelProgress->LevelComplete(result);
-        UserStorage& user = UserStorage::Instance();
-        user.SetDailyScore(Saturate(qint64{user.DailyScore()} + result.GetScore()));
+        // A day counts once: a replay is scored so that the result tells the truth, and adds nothing.
+        if (rewardType == RewardType::New) {
+            UserStorage& user = UserStorage::Instance();
+            user.SetDailyScore(Saturate(qint64{user.DailyScore()} + result.GetScore()));
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/results/PopupWinLose.h"
 
+#include "data/Saturate.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
@@ -82,7 +83,9 @@ void PopupWinLose::ShowWin()
     _rewardX2->setVisible(PayReward());
     DebugLogger::Log(QString("result.Score = %1").arg(_result->Score));
     AnalyticsManager::Instance().PostScore(_result->Score, _levelData.CurrentLevelNumber);
-    _rewardProgress->ShowScore(_result->Score);
+    // A custom game's score stays with it and counts nowhere, as the score line says.
+    if (!_result->IsCustom)
+        _rewardProgress->ShowScore(_result->Score);
     PostWinAchievements(_levelData);
     RateUsManger::Instance().ShowRateUs(LevelsStorage::Instance().GetCountOpenLevels(), false);
 }
@@ -102,12 +105,17 @@ bool PopupWinLose::PayReward()
 void PopupWinLose::ShowTexts(bool isWin)
 {
     // A level that was solved before still holds the score of that game.
-    LevelProgress scored;
-    scored.IsCustom = _result->IsCustom;
-    scored.Score = isWin ? _result->Score : 0;
-    _score->SetText(LevelHelper->GetScoreMessage(&scored));
+    ShowScoreMessage(isWin ? _result->Score : 0);
     _nameLevel->SetText(LevelHelper->GetShortTitleCustomGame(_levelData));
     _players->SetText(LevelHelper->SetPlayerTimeWinLose(_levelData));
+}
+
+void PopupWinLose::ShowScoreMessage(int score)
+{
+    LevelProgress scored;
+    scored.IsCustom = _result->IsCustom;
+    scored.Score = score;
+    _score->SetText(LevelHelper->GetScoreMessage(&scored));
 }
 
 void PopupWinLose::ForgetLostGame()
@@ -174,9 +182,11 @@ void PopupWinLose::OnAdClosed()
     _rewardX2->setVisible(false);
     if (!_isAdRewarded)
         return;
-    if (IsDaily())
+    if (IsDaily()) {
         _daylyProgress->Init(LevelStart::DayOf(_levelData), _result->Score, true, DoublingDelay);
-    else
+        // The strip now shows the score twice over, and so does the line above it.
+        ShowScoreMessage(Saturate(2 * qint64{_result->Score}));
+    } else
         _rewardProgress->Init(_levelData.LevelType, _rewardType, DoublingDelay);
 }
 

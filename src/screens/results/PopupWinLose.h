@@ -47,6 +47,7 @@ private:
     /// Answers whether the reward can be doubled.
     bool PayReward();
     void ShowTexts(bool isWin);
+    void ShowScoreMessage(int score);
     void ForgetLostGame();
 
     /// Next, restart and double are one choice. False when it has been made already.

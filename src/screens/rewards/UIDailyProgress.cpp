@@ -17,18 +17,22 @@ constexpr std::array CurrencyIcons{RewardIcon::Energy, RewardIcon::Coins, Reward
 
 bool UIDailyProgress::Init(QDate day, int score, bool isX2Reward, double delay)
 {
+    // Each label says what the day has paid altogether, and the doubling pays everything a second time.
+    const int runs = isX2Reward ? 2 : 1;
     if (isX2Reward) {
         UserStorage& user = UserStorage::Instance();
         user.SetDailyScore(Saturate(qint64{user.DailyScore()} + score));
-        Animate(SlotOf(RewardIcon::Score).backReward, "scale", PulseScale, PulseSeconds).Delay(delay).Yoyo();
+        if (const RewardSlot* slot = SlotOf(RewardIcon::Score))
+            Animate(slot->backReward, "scale", PulseScale, PulseSeconds).Delay(delay).Yoyo();
     }
-    SetViewReward(RewardIcon::Score, qint64{score} * (isX2Reward ? 2 : 1));
+    SetViewReward(RewardIcon::Score, qint64{score} * runs);
 
     const std::optional<Prize> prize = PrizeOn(day);
     if (prize) {
         const RewardIcon icon = CurrencyIcons[static_cast<int>(prize->Currency)];
-        SetViewReward(icon, prize->Count);
-        SetRewardView(icon, *prize, delay + LeadInSeconds + DailyIndexLevel[static_cast<int>(icon)]);
+        const int index = static_cast<int>(icon);
+        SetViewReward(icon, qint64{prize->Count} * runs);
+        SetRewardView(index, *prize, delay + LeadInSeconds + DailyIndexLevel[index]);
     }
     return prize.has_value();
 }
@@ -42,11 +46,13 @@ std::optional<RewardStrip::Prize> UIDailyProgress::PrizeOn(QDate day) const
 
 void UIDailyProgress::SetViewReward(RewardIcon icon, qint64 count)
 {
-    RewardSlot& slot = SlotOf(icon);
-    slot.setVisible(true);
-    slot.SetCount(count);
-    slot.Color();
-    slot.Reach();
+    RewardSlot* slot = SlotOf(icon);
+    if (!slot)
+        return;
+    slot->setVisible(true);
+    slot->SetCount(count);
+    slot->Color();
+    slot->Reach();
 }
 
 #include "moc_UIDailyProgress.cpp"

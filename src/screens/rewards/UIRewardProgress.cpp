@@ -9,6 +9,8 @@ namespace {
 /// For each slot, how far the bar fills to reach it, and the seconds before it pops.
 constexpr std::array IndexLevel{0.2, 0.5, 1.0};
 constexpr double FillSeconds = 1.5;
+/// The highest item type of the table: keys.
+constexpr int MaxItemType = 3;
 
 int StepsOf(LevelTargetEnum type)
 {
@@ -35,18 +37,23 @@ bool UIRewardProgress::Init(LevelTargetEnum type, RewardType rewardType, double 
     }
 
     ReadTable();
+    const int steps = StepsOf(type);
+    if (steps > 0)
+        ++_runs;
     for (int index = 0; index < std::ssize(IndexLevel); ++index) {
-        RewardSlot& slot = SlotOf(static_cast<RewardIcon>(index));
-        const std::optional<Prize> prize = PrizeAt(index);
-        slot.setVisible(prize.has_value());
-        if (prize)
-            slot.SetCount(prize->Count);
+        RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index));
+        const RewardLevelConfig* entry = EntryAt(index);
+        if (!slot)
+            continue;
+        slot->setVisible(entry);
+        // A slot that pays says what it has paid altogether, so a doubling run shows twice the table's count.
+        const bool pays = index < steps && PrizeAt(index);
+        if (entry)
+            slot->SetCount(qint64{entry->count} * (pays ? _runs : 1));
     }
 
-    if (const int steps = StepsOf(type); steps > 0)
-        return SetViewReward(steps, delay);
-    ShowNoReward("reward_puzzles_only");
-    return false;
+    progress->SetValue(0);
+    return steps > 0 && SetViewReward(steps, delay);
 }
 
 void UIRewardProgress::ShowScore(int score)
@@ -63,9 +70,19 @@ void UIRewardProgress::ReadTable()
     }
 }
 
+const RewardLevelConfig* UIRewardProgress::EntryAt(int index) const
+{
+    // A table with fewer steps than the bar, a currency that is not known or a debt reads as no step at all.
+    if (index >= std::ssize(_config) || _config[index].type < 0 || _config[index].type > MaxItemType ||
+        _config[index].count < 0)
+        return nullptr;
+    return &_config[index];
+}
+
 std::optional<RewardStrip::Prize> UIRewardProgress::PrizeAt(int index) const
 {
-    return index < std::ssize(_config) ? PrizeOf(_config[index].type, _config[index].count) : std::nullopt;
+    const RewardLevelConfig* entry = EntryAt(index);
+    return entry ? PrizeOf(entry->type, entry->count) : std::nullopt;
 }
 
 void UIRewardProgress::ShowNoReward(const char* key)
@@ -82,8 +99,9 @@ bool UIRewardProgress::SetViewReward(int steps, double delay)
     for (int index = 0; index < steps; ++index) {
         if (const std::optional<Prize> prize = PrizeAt(index)) {
             const auto icon = static_cast<RewardIcon>(index);
-            SlotOf(icon).Reach();
-            SetRewardView(icon, *prize, start + IndexLevel[index]);
+            if (RewardSlot* slot = SlotOf(icon))
+                slot->Reach();
+            SetRewardView(index, *prize, start + IndexLevel[index]);
             pays = true;
         }
     }

@@ -9,7 +9,7 @@
 struct RewardLevelConfig
 {
     int count = 0;
-    int type = 0; ///< 1 for coins, 2 for energy and 3 for keys.
+    int type = 0; ///< 1 for coins, 2 for energy and 3 for keys; 0 is a step that pays nothing.
 };
 
 /// The three-step reward bar of a level: the harder the level, the further it fills and the more steps pay.
@@ -28,6 +28,8 @@ public:
 
 private:
     void ReadTable();
+    /// The table's step for slot `index`, or null when it has none that can be read.
+    const RewardLevelConfig* EntryAt(int index) const;
     std::optional<Prize> PrizeAt(int index) const;
     void ShowNoReward(const char* key);
     bool SetViewReward(int steps, double delay);
@@ -36,4 +38,6 @@ private:
     Label* noRewardTxt = nullptr;
     Label* rewardTitle = nullptr;
     std::vector<RewardLevelConfig> _config;
+    /// How many times a win has run the bar: the doubling runs it twice.
+    int _runs = 0;
 };

@@ -115,7 +115,7 @@ TEST_F(ResultPopup, AHardLevelPaysStepByStepAndTheWinIsReported)
     EXPECT_EQ(Service.Achievements[GameServiceManager::IdOf(Win100)], 1);
 }
 
-TEST_F(ResultPopup, ACustomWinShowsItsScoreToo)
+TEST_F(ResultPopup, ACustomWinKeepsItsScoreWithoutShowingOneThatCountsNowhere)
 {
     Game.Start();
     const LevelData custom = MatchPlayer::CustomLevel("6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1");
@@ -124,7 +124,8 @@ TEST_F(ResultPopup, ACustomWinShowsItsScoreToo)
     const LevelProgressPtr progress = LevelsStorage::Instance().FindCustomProgress(custom.LevelNumber);
     ASSERT_TRUE(progress);
     EXPECT_GT(progress->Score, 0);
-    EXPECT_EQ(Game.TextOf("RewardScore"), QString::number(progress->Score));
+    EXPECT_EQ(Game.TextOf("ScoreMessage"), "Custom games are not scored");
+    EXPECT_FALSE(Game.IsShown("RewardScore"));
 }
 
 TEST_F(ResultPopup, AWatchedAdDoublesTheRewardAndLeavesOnlyTheMenu)
@@ -138,6 +139,43 @@ TEST_F(ResultPopup, AWatchedAdDoublesTheRewardAndLeavesOnlyTheMenu)
     Game.Tap("PopupWinLose/BtnClose");
     Game.WaitForScene("Riddles");
     EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
+}
+
+TEST_F(ResultPopup, EveryLabelOfADoubledRewardShowsWhatIsPaid)
+{
+    Game.Start();
+    Win(Hard());
+    Double();
+    Game.Wait(SecondsToPay);
+    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
+    for (const auto& [slot, amount] : {std::pair{"SlotEnergy", "+2"}, {"SlotKey", "+4"}, {"SlotCoins", "+6"}})
+        EXPECT_EQ(Game.TextOf(QString("RewardBar/%1/Amount").arg(slot)), amount) << slot;
+
+    Win(Daily(12));
+    const QString doubled = QString::number(2 * UserStorage::Instance().DailyScore());
+    Double();
+    Game.Wait(SecondsToPay);
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 20});
+    EXPECT_EQ(Game.TextOf("DailyStrip/SlotCoins/Amount"), "+20");
+    EXPECT_EQ(Game.TextOf("DailyStrip/SlotScore/Amount"), '+' + doubled);
+    EXPECT_EQ(QString::number(UserStorage::Instance().DailyScore()), doubled);
+    EXPECT_TRUE(Game.TextOf("ScoreMessage").contains(' ' + doubled + ' ')) << Game.TextOf("ScoreMessage").toStdString();
+}
+
+TEST_F(ResultPopup, EverySlotShowsItsCountWhetherOrNotTheLevelPaysIt)
+{
+    Sdk.RemoteValues["_reward_level_config"] = "[{count:4, type:0},{count:2, type:3},{count:3, type:1}]";
+    Game.Start();
+    const LevelData free = WithMateInOne(LevelManager::Instance().LevelListFree.front());
+    for (const auto& [level, paid] : {std::pair{Hard(), Wallet{.Keys = 2, .Coins = 3}}, {free, Wallet{}}}) {
+        Win(level);
+        Game.Wait(SecondsToPay);
+        EXPECT_EQ(Before.Gained(), paid) << level.Title.toStdString();
+        for (const auto& [slot, amount] : {std::pair{"SlotEnergy", "+4"}, {"SlotKey", "+2"}, {"SlotCoins", "+3"}})
+            EXPECT_EQ(Game.TextOf(QString("RewardBar/%1/Amount").arg(slot)), amount) << slot;
+        EXPECT_FALSE(Game.IsShown("NoReward"));
+    }
+    EXPECT_EQ(Game.Get("RewardFill").property("value").toDouble(), 0);
 }
 
 TEST_F(ResultPopup, ASkippedAdDoublesNothing)
@@ -224,6 +262,23 @@ TEST_F(ResultPopup, ADayPaysOnceAndItsDoubleIncludesTheScore)
     EXPECT_EQ(Before.Gained(), Wallet{});
     EXPECT_EQ(user->DailyScore(), 2 * score);
     EXPECT_FALSE(Game.IsShown("BtnRewardX2"));
+}
+
+TEST_F(ResultPopup, ADayPlayedAgainFromNextIsScoredAgainAndCountedOnce)
+{
+    Game.Start();
+    Win(Daily(12));
+    const int score = UserStorage::Instance().DailyScore();
+    const QString message = Game.TextOf("ScoreMessage");
+    EXPECT_TRUE(message.contains(QString(" %1 ").arg(score))) << message.toStdString();
+
+    Game.Tap("BtnNext");
+    Player.WaitForMatch();
+    Player.Win();
+    EXPECT_EQ(Game.TextOf("ScoreMessage"), message);
+    EXPECT_EQ(UserStorage::Instance().DailyScore(), score);
+    Game.Wait(SecondsToPay);
+    EXPECT_EQ(Before.Gained(), Wallet{.Coins = 10});
 }
 
 TEST_F(ResultPopup, ADayThatPaysInScoreCannotBeDoubled)
