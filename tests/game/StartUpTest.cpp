@@ -1,3 +1,4 @@
+#include "data/levels/LevelManager.h"
 #include "platform/engine/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/GameHarness.h"
@@ -31,24 +32,30 @@ void PrintTo(const PackDamage& damage, std::ostream* out)
     *out << damage.Name;
 }
 
+/// Lets the game start from `copy`, a copy of its shipped folder in which the file `name` is another one. Answers the
+/// file as it was shipped.
+QByteArray ShipAnother(GameHarness& game, const QTemporaryDir& copy, const QString& name,
+                       const std::function<std::optional<QByteArray>(const QByteArray& shipped)>& change)
+{
+    const QDir original(game.Options.Folders.Shipped);
+    for (const QString& other : original.entryList(QDir::Files)) {
+        if (other != name) {
+            EXPECT_TRUE(QFile::link(original.filePath(other), copy.filePath(other)));
+        }
+    }
+    const QByteArray shipped = Files::Read(original.filePath(name)).value();
+    if (const auto bytes = change(shipped)) {
+        EXPECT_TRUE(Files::WriteAtomically(copy.filePath(name), *bytes));
+    }
+    game.Options.Folders.Shipped = copy.path();
+    return shipped;
+}
+
 class DamagedShippedPack : public testing::TestWithParam<PackDamage>
 {
 protected:
     /// A copy of the shipped folder in which only the level pack is another file.
-    void ShipDamagedPack()
-    {
-        const QDir original(Game.Options.Folders.Shipped);
-        for (const QString& name : original.entryList(QDir::Files)) {
-            if (name != "Levels.bin") {
-                ASSERT_TRUE(QFile::link(original.filePath(name), _shipped.filePath(name)));
-            }
-        }
-        Pack = Files::Read(original.filePath("Levels.bin")).value();
-        if (const auto bytes = GetParam().Apply(Pack)) {
-            ASSERT_TRUE(Files::WriteAtomically(_shipped.filePath("Levels.bin"), *bytes));
-        }
-        Game.Options.Folders.Shipped = _shipped.path();
-    }
+    void ShipDamagedPack() { Pack = ShipAnother(Game, _shipped, "Levels.bin", GetParam().Apply); }
 
     GameHarness Game;
     /// The sound pack that was shipped.
@@ -97,3 +104,38 @@ TEST_P(DamagedShippedPack, StillLetsTheDataServerSendOne)
 
 INSTANTIATE_TEST_SUITE_P(, DamagedShippedPack, testing::ValuesIn(PackDamages),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StartUp, ADamagedDailyListIsToldWhereADayIsPlayedAndTheRestPlaysOn)
+{
+    GameHarness game;
+    const QTemporaryDir shipped;
+    ShipAnother(game, shipped, "daily.bin", [](const QByteArray& list) { return std::optional(list.left(5000)); });
+    game.Start();
+
+    const std::string file = QDir::toNativeSeparators(shipped.filePath("daily.bin")).toStdString();
+    const std::function<void()> plays[] = {[&] { game.Tap("BtnDailyPuzzle"); },
+                                           [&] {
+                                               game.Tap("BtnDaily");
+                                               game.Step(4);
+                                               game.Tap("BtnPlayDaily");
+                                           }};
+    for (const auto& play : plays) {
+        play();
+        game.Step(4);
+        ASSERT_TRUE(game.IsShown("DialogText"));
+        EXPECT_EQ(game.TextOf("DialogTitle"), "The daily puzzles are damaged");
+        EXPECT_THAT(game.TextOf("DialogText").toStdString(), testing::HasSubstr(file));
+        EXPECT_THAT(game.TextOf("DialogText").toStdString(), testing::HasSubstr("Reinstalling"));
+        game.Tap("BtnOk");
+        game.Step(4);
+        EXPECT_FALSE(game.IsShown("DialogText"));
+        EXPECT_EQ(Stage::Instance().ActiveSceneName(), "Riddles");
+    }
+
+    game.Tap("BtnLibrary");
+    game.Step(4);
+    game.Tap("Level" + QString::number(LevelManager::Instance().LevelListOtherLight.front().LevelNumber));
+    game.Wait(0.3);
+    game.Tap("BtnPlay");
+    game.WaitForScene("Game");
+}

@@ -5,7 +5,7 @@
 
 QString DailyData::GetDailyLevel(QDate date) const
 {
-    if (date.dayOfYear() >= DailyLevels.size())
+    if (!Covers(date))
         throw std::out_of_range("date");
     return DailyLevels[date.dayOfYear()];
 }

@@ -17,7 +17,9 @@ struct DailyData
 {
     QStringList DailyLevels; ///< FENs by the day of the year; entry 0 is a filler.
 
-    /// Throws std::out_of_range when the list does not reach the date. The catalogue's list covers every date.
+    /// Whether the list reaches the date. The catalogue's list covers every date unless it could not be read.
+    bool Covers(QDate date) const { return date.dayOfYear() < DailyLevels.size(); }
+    /// Throws std::out_of_range when the list does not reach the date.
     QString GetDailyLevel(QDate date) const;
     /// Today's.
     QString GetCurrentLevel() const;

@@ -1,12 +1,18 @@
 #include "screens/calendar/DailyPuzzle.h"
 
+#include "data/files/AppPath.h"
 #include "data/levels/LevelManager.h"
 #include "framework/constants/Helpers.h"
 #include "framework/navigation/NavigationService.h"
+#include "framework/popups/PopupDialog.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "platform/ui/Sprite.h"
 #include "screens/shop/Goods.h"
 #include "services/config/RemoteConfig.h"
+#include "services/localization/LocalizationManager.h"
+
+#include <QDir>
 
 namespace {
 
@@ -19,6 +25,16 @@ QUrl PictureOf(const CalendarConfig& day)
         return goods->Picture();
     return day.rewardType == CalendarConfig::ScoreReward && day.rewardCount > 0 ? AssetUrl("pictures/score.svg")
                                                                                 : QUrl();
+}
+
+/// The list of daily puzzles is damaged or missing, and only a new copy of the game brings it back. The rest plays on.
+void ShowUnreadable()
+{
+    const LocalizationManager& texts = LocalizationManager::Instance();
+    const QString file = QDir::toNativeSeparators(AppPath::ShippedDataPath() + AppPath::DailyFile);
+    auto* dialog = UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
+    dialog->Initilized(texts.Format("daily_damaged_text", file), texts.GetString("daily_damaged_title"),
+                       texts.GetString("ok"), {}, {dialog, &PopupDialog::ClosePopup}, {}, false);
 }
 
 } // namespace
@@ -37,6 +53,8 @@ LevelData DailyPuzzle::LevelOf(QDate date)
 
 void DailyPuzzle::Play(QDate date)
 {
+    if (!LevelManager::Instance().DailyData.Covers(date))
+        return ShowUnreadable();
     Resolve<NavigationService>().Navigate(GameNavigationArgs(GameConfig(LevelOf(date), false)));
 }
 
