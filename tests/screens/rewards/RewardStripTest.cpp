@@ -1,11 +1,7 @@
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Stage.h"
-#include "platform/engine/Templates.h"
 #include "screens/rewards/UIDailyProgress.h"
-#include "support/GameHarness.h"
 #include "support/Wallet.h"
-
-#include <QQmlComponent>
+#include "support/WidgetTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +16,7 @@ protected:
     template <class T>
     T& Show(const QByteArray& qml)
     {
-        QQmlComponent source(&Templates::Instance().Engine());
-        source.setData("import QtQuick\nimport Tavrin.Screens\n" + qml, {});
-        QObject* root = Templates::Instance().Instantiate(source, Stage::Instance().UiRoot());
-        if (!root)
-            throw std::runtime_error(source.errorString().toStdString());
+        QQuickItem* root = WidgetTest::Make("import Tavrin.Screens\n" + qml, Stage::Instance().UiRoot());
         Game.Step();
         return *ComponentsUnder<T>(root).at(0);
     }
