@@ -1,5 +1,6 @@
 #include "screens/account/SignInWait.h"
 
+#include "data/progress/LevelsStorage.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/settings/AppSettings.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -44,6 +45,9 @@ void SignInWait::End()
         SystemToolsWrapper::Toast(LocalizationManager::Instance().GetString("history_upps_title"), /*isLong=*/true);
     } else if (_then == Then::ShowLeaderboard) {
         AnalyticsManager::Instance().StartStatistics();
-        service.ShowLeaderboardUI();
+        // The store posts its score once the cloud copies are in, which is later: a leaderboard opened now would
+        // not have it yet.
+        const auto show = [&service](const QString&) { service.ShowLeaderboardUI(); };
+        service.PostUserScore(LevelsStorage::Instance().Score(), {&service, show}, {&service, show});
     }
 }
