@@ -23,7 +23,7 @@ void SignInWait::Begin(ImageWaiter* waiter, Then then)
     _then = then;
     _awaitsAnswer = true;
     _waiter->Show();
-    _limit = Invoke(LimitSeconds, [this] { _waiter->Hide(); });
+    _limit = StartRoutine(Delay(LimitSeconds, _waiter));
     RecordWish();
 
     // The event tells of a success, whoever asked for it. Only the handler hears of a failure.
@@ -31,6 +31,13 @@ void SignInWait::Begin(ImageWaiter* waiter, Then then)
     service.CompleteAutorization.Unsubscribe(this);
     service.CompleteAutorization.Subscribe(this, &SignInWait::End);
     service.Initialized({this, [this] { End(); }});
+}
+
+Routine SignInWait::Delay(double seconds, Ref<ImageWaiter> waiter)
+{
+    co_await Seconds(seconds);
+    if (waiter)
+        waiter->Hide();
 }
 
 void SignInWait::End()

@@ -4,6 +4,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "screens/account/UserAccount.h"
 #include "services/games/GameServiceManager.h"
 #include "support/GameHarness.h"
 #include "support/fakes/FakeGamesService.h"
@@ -90,6 +91,24 @@ TEST_F(Account, AfterAnOfflineTapAndAFailureTheLeaderboardOpensOnce)
     GameServiceManager::Instance().Initialized();
     EXPECT_EQ(Service.ScreensShown, 1);
     EXPECT_EQ(Game.Toasts.size(), 1);
+}
+
+TEST_F(Account, ASignInFromTheBlockEndsOnTheLeaderboardAndOneWhileSignedInLeavesItFree)
+{
+    Show("AccountWidget {}");
+    auto& account = *Stage::Instance().UiRoot()->findChild<UserAccount*>();
+    auto* waiter = Game.Get("AccountWaiter").property("waiter").value<ImageWaiter*>();
+    account.SignInGameService(waiter);
+    EXPECT_TRUE(Spins());
+    Game.Step(5);
+    EXPECT_FALSE(Spins());
+    EXPECT_EQ(Service.ScreensShown, 1);
+
+    account.SignInGameService(waiter);
+    EXPECT_FALSE(Spins());
+    EXPECT_EQ(Service.ScreensShown, 1);
+    Game.Tap("BtnAccount");
+    EXPECT_EQ(Service.ScreensShown, 2);
 }
 
 TEST_F(Account, TapsAreIgnoredForTheTenSecondsOfASilentSignIn)
