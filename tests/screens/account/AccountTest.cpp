@@ -1,5 +1,6 @@
 #include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/widgets/UIPingPong.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/ScrollView.h"
@@ -109,6 +110,22 @@ TEST_F(Account, ASignInFromTheBlockEndsOnTheLeaderboardAndOneWhileSignedInLeaves
     EXPECT_EQ(Service.ScreensShown, 1);
     Game.Tap("BtnAccount");
     EXPECT_EQ(Service.ScreensShown, 2);
+}
+
+TEST_F(Account, TheScoreStaysClearOfTheRingAtTheHeightOfItsPulse)
+{
+    Show("AccountWidget {}");
+    QQuickItem& ring = Game.Get("SignInPulsar");
+    const double pulse = ring.findChild<UIPingPong*>()->property("scale").toDouble();
+    for (const char* score : {"150", "1500", "150000"}) {
+        QQuickItem& label = Game.Get("UserScore");
+        label.setProperty("text", score);
+        Game.Step();
+        const double textRight = label.mapToScene({label.property("contentWidth").toDouble(), 0}).x();
+        const double ringLeft = ring.mapToScene({-ring.width() * pulse / 2, 0}).x();
+        EXPECT_LT(textRight, ringLeft) << score;
+        EXPECT_FALSE(label.property("cut").toBool()) << score;
+    }
 }
 
 TEST_F(Account, TapsAreIgnoredForTheTenSecondsOfASilentSignIn)
