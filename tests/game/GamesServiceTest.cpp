@@ -71,6 +71,18 @@ TEST(GamesService, EachKindOfWinReachesTheLeaderboardAndTheAchievements)
     EXPECT_THAT(ada.TextsOf("Steps"), testing::ElementsAre("5/10", "5/25", "5/50", "5/100"));
 }
 
+TEST(GamesService, TheLeaderboardThatASignInOpensHoldsTheScoreOfThisInstallation)
+{
+    const QTemporaryDir savedGames;
+    Installation ada(savedGames);
+    ada.Win(LevelManager::Instance().LevelListOtherLight.front());
+    const QString score = QString::number(LevelsStorage::Instance().Score());
+    ada.Choose("BtnSettings");
+    ada.Choose("BtnStatistic");
+    ada.Choose("BtnOk");
+    EXPECT_EQ(ada.Game.TextOf("LeaderboardScreen/Score").remove(','), score);
+}
+
 TEST(GamesService, SigningInOnANewInstallationBringsTheSolvedLevelsAndCustomGamesIntoItsMenu)
 {
     const QTemporaryDir savedGames;

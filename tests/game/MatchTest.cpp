@@ -4,6 +4,7 @@
 #include "framework/constants/ConstantGame.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/popups/UIManager.h"
+#include "framework/widgets/ImageWaiter.h"
 #include "gameplay/board/BoardView.h"
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
@@ -415,6 +416,22 @@ TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
     game.Wait(0.3);
     EXPECT_EQ(MoveList(), "");
     EXPECT_THAT(game.Sounds.Played, Contains("sound_undo"));
+}
+
+TEST_F(MatchTest, UndoTakesBackAPairThoughItsSpinnerHasGone)
+{
+    for (const bool isGoneBeforeTheTap : {true, false}) {
+        Open("6k1/5pp1/7p/8/8/8/8/R3K3 w - - 0 1");
+        player.Play("a1a8");
+        player.WaitForTurn();
+        if (isGoneBeforeTheTap)
+            Destroy(Match().ImageWaiter());
+        game.Tap("BtnReStep");
+        game.Wait(0.5);
+        Destroy(Match().ImageWaiter());
+        game.Wait(0.6);
+        EXPECT_EQ(MoveList(), "") << isGoneBeforeTheTap;
+    }
 }
 
 TEST_F(MatchTest, StalemateIsAnnouncedAndLoses)

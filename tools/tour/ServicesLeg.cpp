@@ -1,5 +1,6 @@
 #include "Tour.h"
 #include "platform/desktop/PlayerRecords.h"
+#include "platform/ui/ScrollView.h"
 #include "services/ads/AdsManager.h"
 #include "services/games/GameServiceManager.h"
 
@@ -46,6 +47,8 @@ void VisitServices(Tour& tour)
     games.PostUserScore(2140, {}, {});
     games.ShowLeaderboardUI();
     tour.Shoot("leaderboard");
+    qobject_cast<ScrollView*>(&game.Get("LeaderboardScreen/List"))->SetPosition(1);
+    tour.Shoot("leaderboard-end");
     game.PressBack();
 
     games.PostAchievements(FirstWin, {});

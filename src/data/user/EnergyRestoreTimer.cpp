@@ -9,9 +9,13 @@
 
 namespace {
 
-float SecondsIntoPeriod(const UserStorage& user)
+/// A start that is still to come, after the clock was put back, counts as now: else no energy would come back
+/// until the clock had caught up with it.
+float SecondsIntoPeriod(UserStorage& user)
 {
-    return static_cast<float>(user.EnergyRestoringStartTime.secsTo(Resolve<IClock>().Now()));
+    const QDateTime now = Resolve<IClock>().Now();
+    user.EnergyRestoringStartTime = std::min(user.EnergyRestoringStartTime, now);
+    return static_cast<float>(user.EnergyRestoringStartTime.secsTo(now));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/user/IThemeChoice.h"
 #include "data/user/UserStorage.h"
 #include "framework/base/DebugLogger.h"
+#include "platform/ports/IClock.h"
 
 #include <QLocale>
 
@@ -25,20 +26,24 @@ constexpr const char* DailyDatesKey = "JSONUserCompleteDailyDates";
 
 /// Written the same on every device, so that a change of language loses nothing.
 constexpr const char* TimePattern = "MM/dd/yyyy HH:mm:ss";
-/// The general patterns of the cultures that older files were written under.
-constexpr const char* OtherTimePatterns[] = {"M/d/yyyy h:mm:ss AP", "d.M.yyyy H:mm:ss",     "d/M/yyyy H:mm:ss",
-                                             "d/M/yyyy h:mm:ss AP", "yyyy/M/d H:mm:ss",     "yyyy-MM-dd H:mm:ss",
-                                             "d-M-yyyy H:mm:ss",    "yyyy-MM-dd h:mm:ss AP"};
+/// The pattern that is written, then the general patterns of the cultures that older files were written under.
+constexpr const char* ReadTimePatterns[] = {TimePattern,          "M/d/yyyy h:mm:ss AP", "d.M.yyyy H:mm:ss",
+                                            "d/M/yyyy H:mm:ss",   "d/M/yyyy h:mm:ss AP", "yyyy/M/d H:mm:ss",
+                                            "yyyy-MM-dd H:mm:ss", "d-M-yyyy H:mm:ss",    "yyyy-MM-dd h:mm:ss AP"};
 
-/// Invalid when no pattern fits.
-QDateTime ParseTime(const QString& text)
+/// Invalid when no pattern fits. A text that fits two, as "10/05/2024" does, is read in the one that gives a time
+/// that has come: an older file may have been written day first.
+QDateTime ParseTime(const QString& text, const QDateTime& now)
 {
-    QDateTime time = QLocale::c().toDateTime(text, TimePattern);
-    for (const char* pattern : OtherTimePatterns) {
-        if (!time.isValid())
-            time = QLocale::c().toDateTime(text, pattern);
+    QDateTime ahead;
+    for (const char* pattern : ReadTimePatterns) {
+        const QDateTime time = QLocale::c().toDateTime(text, pattern);
+        if (time.isValid() && time <= now)
+            return time;
+        if (!ahead.isValid())
+            ahead = time;
     }
-    return time;
+    return ahead;
 }
 
 std::string ListText(const QList<int>& numbers)
@@ -136,7 +141,8 @@ bool UserStorage::RestoreState(const SaveJson::Input& data)
     if (const auto energy = file.Number(EnergyKey))
         SetEnergy(*energy);
     // A time in an unknown pattern only starts the restore period anew.
-    if (const QDateTime time = ParseTime(file.Text(EnergyTimerKey).value_or("")); time.isValid())
+    if (const QDateTime time = ParseTime(file.Text(EnergyTimerKey).value_or(""), Resolve<IClock>().Now());
+        time.isValid())
         EnergyRestoringStartTime = time;
     _countNewLevel = file.Number(CountNewLevelKey).value_or(_countNewLevel);
     _coins = file.Number(CoinsKey).value_or(_coins);

@@ -5,9 +5,13 @@ import Tavrin.Screens
 CardButton {
     id: widget
 
+    // What the ring adds to its size at the height of its pulse.
+    readonly property real pulse: 0.2
+
     objectName: "BtnAccount"
     implicitWidth: Style.gapTiny + avatar.width + Style.gapSmall + scoreMark.width + Style.gapTiny
-                   + Math.max(Style.gapLarge, score.implicitWidth) + action.width + Style.gapSmall + Style.gap
+                   + Math.max(Style.gapLarge, score.implicitWidth) + score.anchors.rightMargin + pulsar.width
+                   + action.anchors.rightMargin - (pulsar.width - action.width) / 2
     implicitHeight: Style.tapSize
     radius: height / 2
 
@@ -41,13 +45,20 @@ CardButton {
         id: score
 
         objectName: "UserScore"
-        anchors { left: scoreMark.right; right: action.left; margins: Style.gapTiny; verticalCenter: parent.verticalCenter }
+        // Clear of the ring as it beats.
+        anchors {
+            left: scoreMark.right; leftMargin: Style.gapTiny
+            right: pulsar.left; rightMargin: Style.gapTiny + pulsar.width * widget.pulse / 2
+            verticalCenter: parent.verticalCenter
+        }
         bold: true
         maxLines: 1
     }
     // A ring round the sign-in glyph while the player is signed out, which beats once as the menu opens: a pulse that
     // went on would keep the idle menu drawing.
     Item {
+        id: pulsar
+
         objectName: "SignInPulsar"
         anchors.centerIn: action
         width: action.size + 2 * Style.gapSmall
@@ -63,7 +74,7 @@ CardButton {
             opacity: 0.6
             visible: !spinner.running
 
-            UIPingPong { scale: 0.2; duration: 0.45; delay: 0.6; loop: 2 }
+            UIPingPong { scale: widget.pulse; duration: 0.45; delay: 0.6; loop: 2 }
         }
     }
     Icon {

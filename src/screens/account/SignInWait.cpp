@@ -1,5 +1,6 @@
 #include "screens/account/SignInWait.h"
 
+#include "data/progress/LevelsStorage.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/settings/AppSettings.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -22,7 +23,7 @@ void SignInWait::Begin(ImageWaiter* waiter, Then then)
     _then = then;
     _awaitsAnswer = true;
     _waiter->Show();
-    _limit = Invoke(LimitSeconds, [this] { _waiter->Hide(); });
+    _limit = StartRoutine(Delay(LimitSeconds, _waiter));
     RecordWish();
 
     // The event tells of a success, whoever asked for it. Only the handler hears of a failure.
@@ -30,6 +31,13 @@ void SignInWait::Begin(ImageWaiter* waiter, Then then)
     service.CompleteAutorization.Unsubscribe(this);
     service.CompleteAutorization.Subscribe(this, &SignInWait::End);
     service.Initialized({this, [this] { End(); }});
+}
+
+Routine SignInWait::Delay(double seconds, Ref<ImageWaiter> waiter)
+{
+    co_await Seconds(seconds);
+    if (waiter)
+        waiter->Hide();
 }
 
 void SignInWait::End()
@@ -44,6 +52,9 @@ void SignInWait::End()
         SystemToolsWrapper::Toast(LocalizationManager::Instance().GetString("history_upps_title"), /*isLong=*/true);
     } else if (_then == Then::ShowLeaderboard) {
         AnalyticsManager::Instance().StartStatistics();
-        service.ShowLeaderboardUI();
+        // The store posts its score once the cloud copies are in, which is later: a leaderboard opened now would
+        // not have it yet.
+        const auto show = [&service](const QString&) { service.ShowLeaderboardUI(); };
+        service.PostUserScore(LevelsStorage::Instance().Score(), {&service, show}, {&service, show});
     }
 }

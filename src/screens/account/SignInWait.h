@@ -21,6 +21,8 @@ public:
     bool IsPending() const { return _limit.IsRunning(); }
 
 private:
+    /// The limit of the wait: once it has passed, the button takes taps again and its spinner stops.
+    Routine Delay(double seconds, Ref<ImageWaiter> waiter);
     void End();
 
     Ref<ImageWaiter> _waiter;

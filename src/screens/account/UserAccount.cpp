@@ -50,7 +50,15 @@ void UserAccount::OnClickLeaderboard()
     if (GameServiceManager& service = GameServiceManager::Instance(); service.IsLogin())
         service.ShowLeaderboardUI();
     else
-        _signIn->Begin(_waiter, SignInWait::Then::ShowLeaderboard);
+        SignInGameService(_waiter);
+}
+
+void UserAccount::SignInGameService(ImageWaiter* waiter)
+{
+    // Nothing would end a wait begun here, and the button would take no tap again.
+    if (GameServiceManager::Instance().IsLogin())
+        return;
+    _signIn->Begin(waiter, SignInWait::Then::ShowLeaderboard);
 }
 
 void UserAccount::OnAuthorization()

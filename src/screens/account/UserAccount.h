@@ -21,6 +21,8 @@ class UserAccount : public BehaviourHelper
 public:
     /// Opens the leaderboard, after a sign-in if one is needed.
     void OnClickLeaderboard();
+    /// Signs in with `waiter` turning, and opens the leaderboard once signed in. Signed in already, it does nothing.
+    void SignInGameService(ImageWaiter* waiter);
 
 Q_SIGNALS:
     void signedInChanged();

@@ -113,12 +113,15 @@ Routine UIBaseGame::TakeBackAfterDelay()
                              }};
     _isTakingBack = true;
     ChangeState();
-    _match->ImageWaiter()->Show();
+    // A scene may have no spinner, and it may go during the wait. The move is taken back all the same.
+    if (ImageWaiter* waiter = _match->ImageWaiter())
+        waiter->Show();
     co_await Seconds(TakeBackDelay);
 
     _isTakingBack = false;
     if (_match) {
-        _match->ImageWaiter()->Hide();
+        if (ImageWaiter* waiter = _match->ImageWaiter())
+            waiter->Hide();
         _match->MoveBack(confirm);
     }
     ChangeState();

@@ -6,6 +6,7 @@ OverlayPage {
     property alias summary: summaryLabel.text
     property alias rows: repeater.model
     property alias row: repeater.delegate
+    readonly property int hintSpace: Style.iconSmall + Style.gapTiny
 
     TextLabel {
         id: summaryLabel
@@ -19,8 +20,10 @@ OverlayPage {
     ScrollView {
         id: view
 
+        objectName: "List"
         anchors.fill: parent
-        anchors.topMargin: summaryLabel.height + Style.gap
+        anchors.topMargin: summaryLabel.height + Style.gap + (hints.visible ? hintSpace : 0)
+        anchors.bottomMargin: hints.visible ? hintSpace : 0
         indicatorOffset: Style.gap
 
         Column {
@@ -35,24 +38,21 @@ OverlayPage {
         }
         UiScrollEvent { arrowUp: up; arrowDown: down; cellSize: 64 + column.spacing }
     }
-    // Where the list is longer than the page, an arrow shows the way that is left to go.
-    component Arrow: Rectangle {
-        property alias name: icon.name
-
+    // Where the list is longer than the page, a chevron above or below it tells of the way that is left to go. It is no
+    // button, and it covers no row.
+    component Hint: Icon {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Style.tapSize
-        height: width / 2
-        radius: height / 2
-        color: Style.raised
-        opacity: 0.9
-
-        Icon { id: icon; anchors.centerIn: parent; tint: Style.textMuted }
+        size: Style.iconSmall
+        tint: Style.textMuted
     }
     Item {
-        anchors.fill: view
-        visible: column.height > view.height
+        id: hints
 
-        Arrow { id: up; objectName: "ArrowUp"; anchors.top: parent.top; name: "chevron-up" }
-        Arrow { id: down; objectName: "ArrowDown"; anchors.bottom: parent.bottom; name: "chevron-down" }
+        anchors.fill: parent
+        anchors.topMargin: summaryLabel.height + Style.gap
+        visible: column.height > height
+
+        Hint { id: up; objectName: "ArrowUp"; anchors.top: parent.top; name: "chevron-up" }
+        Hint { id: down; objectName: "ArrowDown"; anchors.bottom: parent.bottom; name: "chevron-down" }
     }
 }

@@ -10,17 +10,23 @@ namespace {
 
 constexpr int OpenAttempts = 3;
 
-/// Takes the callers that wait for this file out of the queue, as one callback.
+/// Takes the callers that wait for this file out of the queue, as one callback. Nothing when none waits: the service
+/// has answered this opening before.
 template <class Result>
-Callback<Result> TakeCallers(CloudQueue* queue, std::map<QString, std::vector<Callback<Result>>>& waiting,
-                             const QString& name)
+std::optional<Callback<Result>>
+TakeCallers(CloudQueue* queue, std::map<QString, std::vector<Callback<Result>>>& waiting, const QString& name)
 {
-    return {queue, [queue, callers = std::move(waiting.extract(name).mapped())](Result result) {
-                for (const Callback<Result>& caller : callers)
-                    caller(result);
-                if (queue->IsEmpty())
-                    queue->Emptied.Raise();
-            }};
+    auto node = waiting.extract(name);
+    if (node.empty()) {
+        qWarning("The saved game %s was opened with nobody waiting for it", qUtf8Printable(name));
+        return std::nullopt;
+    }
+    return Callback<Result>{queue, [queue, callers = std::move(node.mapped())](Result result) {
+                                for (const Callback<Result>& caller : callers)
+                                    caller(result);
+                                if (queue->IsEmpty())
+                                    queue->Emptied.Raise();
+                            }};
 }
 
 } // namespace
@@ -56,7 +62,10 @@ void CloudQueue::OpenSave(const QString& name, int attemptsLeft, const Callback<
 
 void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
 {
-    const Callback<bool> done = TakeCallers(this, _uploads, request.fileName);
+    const std::optional<Callback<bool>> taken = TakeCallers(this, _uploads, request.fileName);
+    if (!taken)
+        return;
+    const Callback<bool>& done = *taken;
     const QString path = request.shortPath + request.fileName;
     const QByteArray bytes = Files::Read(path).value_or(QByteArray());
     if (!isOpen || bytes.isEmpty()) {
@@ -77,7 +86,10 @@ void CloudQueue::Upload(const RequestInfo& request, bool isOpen)
 
 void CloudQueue::Download(const RequestInfo& request, bool isOpen)
 {
-    const Callback<const Content&> done = TakeCallers(this, _downloads, request.fileName);
+    const std::optional<Callback<const Content&>> taken = TakeCallers(this, _downloads, request.fileName);
+    if (!taken)
+        return;
+    const Callback<const Content&>& done = *taken;
     const auto onRead = [done, path = request.shortPath + request.fileName](const Content& content) {
         if (content) {
             DebugLogger::Log("[SyncCloud] ReadSave open file " + path);

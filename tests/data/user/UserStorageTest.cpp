@@ -174,6 +174,44 @@ TEST_F(UserStorageTest, ReadsTheTimeOfOtherCulturesAndSurvivesThatOfAny)
     EXPECT_EQ(User().Coins(), 120);
 }
 
+TEST_F(UserStorageTest, ATimeThatFitsTwoPatternsIsTheOneThatHasCome)
+{
+    const struct
+    {
+        const char* Text;
+        QDateTime Start;
+    } cases[] = {
+        {"10/05/2024 09:00:00", {{2024, 5, 10}, {9, 0}}},       {"10/5/2024 9:00:00 AM", {{2024, 5, 10}, {9, 0}}},
+        {"05/10/2024 09:00:00", {{2024, 5, 10}, {9, 0}}},       {"03/04/2024 09:00:00", {{2024, 3, 4}, {9, 0}}},
+        {"05/15/2024 11:59:59", {{2024, 5, 15}, {11, 59, 59}}},
+    };
+    for (const auto& [text, start] : cases) {
+        LaunchWith(Changed("05/14/2024 23:30:05", text));
+        EXPECT_EQ(User().EnergyRestoringStartTime, start) << text;
+    }
+}
+
+TEST_F(UserStorageTest, AStartThatIsStillToComeCountsAsNow)
+{
+    const auto expectAWholePeriodFromNow = [this] {
+        const int energy = User().Energy();
+        Wait(0);
+        EXPECT_EQ(EnergyRestoreTimer::Instance()->SecondsForRestore(), 3600);
+        Wait(3599);
+        EXPECT_EQ(User().Energy(), energy);
+        Wait(1);
+        EXPECT_EQ(User().Energy(), energy + 1);
+    };
+
+    Launch();
+    User().ModifyEnergy(-1, false);
+    Clock.AdvanceDays(-1);
+    expectAWholePeriodFromNow();
+
+    LaunchWith(Changed("05/14/2024 23:30:05", "06/14/2024 23:30:05"));
+    expectAWholePeriodFromNow();
+}
+
 TEST_F(UserStorageTest, OneBadValueCostsNoOther)
 {
     const QByteArray text = Changed("[1,3]", "[1,");

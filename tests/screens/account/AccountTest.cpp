@@ -1,9 +1,11 @@
 #include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/widgets/UIPingPong.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "screens/account/UserAccount.h"
 #include "services/games/GameServiceManager.h"
 #include "support/GameHarness.h"
 #include "support/fakes/FakeGamesService.h"
@@ -90,6 +92,40 @@ TEST_F(Account, AfterAnOfflineTapAndAFailureTheLeaderboardOpensOnce)
     GameServiceManager::Instance().Initialized();
     EXPECT_EQ(Service.ScreensShown, 1);
     EXPECT_EQ(Game.Toasts.size(), 1);
+}
+
+TEST_F(Account, ASignInFromTheBlockEndsOnTheLeaderboardAndOneWhileSignedInLeavesItFree)
+{
+    Show("AccountWidget {}");
+    auto& account = *Stage::Instance().UiRoot()->findChild<UserAccount*>();
+    auto* waiter = Game.Get("AccountWaiter").property("waiter").value<ImageWaiter*>();
+    account.SignInGameService(waiter);
+    EXPECT_TRUE(Spins());
+    Game.Step(5);
+    EXPECT_FALSE(Spins());
+    EXPECT_EQ(Service.ScreensShown, 1);
+
+    account.SignInGameService(waiter);
+    EXPECT_FALSE(Spins());
+    EXPECT_EQ(Service.ScreensShown, 1);
+    Game.Tap("BtnAccount");
+    EXPECT_EQ(Service.ScreensShown, 2);
+}
+
+TEST_F(Account, TheScoreStaysClearOfTheRingAtTheHeightOfItsPulse)
+{
+    Show("AccountWidget {}");
+    QQuickItem& ring = Game.Get("SignInPulsar");
+    const double pulse = ring.findChild<UIPingPong*>()->property("scale").toDouble();
+    for (const char* score : {"150", "1500", "150000"}) {
+        QQuickItem& label = Game.Get("UserScore");
+        label.setProperty("text", score);
+        Game.Step();
+        const double textRight = label.mapToScene({label.property("contentWidth").toDouble(), 0}).x();
+        const double ringLeft = ring.mapToScene({-ring.width() * pulse / 2, 0}).x();
+        EXPECT_LT(textRight, ringLeft) << score;
+        EXPECT_FALSE(label.property("cut").toBool()) << score;
+    }
 }
 
 TEST_F(Account, TapsAreIgnoredForTheTenSecondsOfASilentSignIn)

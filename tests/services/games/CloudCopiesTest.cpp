@@ -114,6 +114,19 @@ TEST_F(CloudCopiesTest, LikeUploadsAreMergedAndEachCallerIsAnsweredOnce)
     EXPECT_THAT(Answers, testing::UnorderedElementsAre(true, true, false));
 }
 
+TEST_F(CloudCopiesTest, AnOpeningAnsweredTwiceIsTakenOnce)
+{
+    SignIn(Game);
+    Cloud.Games["list.save"] = "[]";
+    Cloud.OpenAnswers = 2;
+    Send("list.save");
+    Games().LoadSaveGame({});
+    Game.Step(FramesToSettle);
+
+    EXPECT_THAT(Cloud.Committed, ElementsAre("list.save"));
+    EXPECT_THAT(Answers, ElementsAre(true));
+}
+
 TEST_F(CloudCopiesTest, AnUploadThatFailsSaysSoAfterAFewAttempts)
 {
     SignIn(Game);

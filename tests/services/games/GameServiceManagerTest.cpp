@@ -1,6 +1,8 @@
 #include "services/games/GameServiceManager.h"
 
 #include "framework/settings/AppSettings.h"
+#include "platform/desktop/PlayerRecords.h"
+#include "platform/ui/ScrollView.h"
 #include "services/ServicesRoom.h"
 #include "support/fakes/FakeGamesService.h"
 
@@ -181,6 +183,30 @@ TEST_F(GameServiceManagerTest, TheLocalLeaderboardRanksTheBestScoreOfEveryoneInT
 
     Game.PressBack();
     EXPECT_FALSE(Game.IsShown("LeaderboardScreen"));
+}
+
+TEST_F(GameServiceManagerTest, TheLocalLeaderboardHintsAtTheWayThatIsLeftClearOfItsRows)
+{
+    Game.Stop();
+    const Configuration& settings = Game.Options.Settings;
+    for (int rank = 1; rank <= 12; ++rank)
+        PlayerRecords(Game.DataPath("SavedGames/players"))
+            .Save({QString("Player %1").arg(rank), {{settings.LeaderboardId, 100 - rank}}});
+    Game.Start();
+    SignIn();
+    Games().ShowLeaderboardUI();
+    Game.Step();
+
+    auto& list = *qobject_cast<ScrollView*>(&Game.Get("LeaderboardScreen/List"));
+    const auto sceneRect = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const auto& [position, shown, hidden] :
+         {std::tuple{0.0, "ArrowDown", "ArrowUp"}, {1.0, "ArrowUp", "ArrowDown"}}) {
+        list.SetPosition(position);
+        Game.Step();
+        EXPECT_FALSE(Game.IsShown(hidden)) << hidden;
+        ASSERT_TRUE(Game.IsShown(shown)) << shown;
+        EXPECT_FALSE(sceneRect(Game.Get(shown)).intersects(sceneRect(list))) << shown;
+    }
 }
 
 TEST_F(GameServiceManagerTest, AllNineLocalAchievementsUnlockOnceAndLast)

@@ -12,7 +12,8 @@ public:
     void Open(const QString& name, Source, Conflict, Callback<bool> answer) override
     {
         Opened += name;
-        Later(this, std::bind_front(answer, !Unopenable.contains(name)));
+        for (int i = 0; i < OpenAnswers; ++i)
+            Later(this, std::bind_front(answer, !Unopenable.contains(name)));
     }
     void Commit(const QString& name, const QByteArray& bytes, Callback<bool> answer) override
     {
@@ -31,6 +32,8 @@ public:
     QMap<QString, QByteArray> Games;
     QStringList Unopenable;
     bool IsFull = false;
+    /// A service that is out of order may answer an opening more than once.
+    int OpenAnswers = 1;
 
     QStringList Opened;
     QStringList Committed;
