@@ -322,6 +322,18 @@ TEST_F(MatchTest, BothSidesPromoteToEachPiece)
     player.Move("h2h1");
     game.Wait(1);
     EXPECT_EQ(player.PiecesOnScreen().at("h2"), "bp");
+    const auto marked = [this] {
+        QStringList buttons;
+        for (const char* button : {"BtnQueen", "BtnRook", "BtnBishop", "BtnKnight"}) {
+            if (game.Get(button).property("selected").toBool())
+                buttons << button;
+        }
+        return buttons;
+    };
+    EXPECT_THAT(marked(), ElementsAre("BtnQueen"));
+    game.Tap("BtnRook");
+    EXPECT_THAT(marked(), ElementsAre("BtnRook"));
+    game.Tap("BtnQueen");
     game.PressBack();
     game.Wait(0.5);
     EXPECT_EQ(player.PiecesOnScreen().at("h1"), "bQ") << "closing the popup chooses the queen";
