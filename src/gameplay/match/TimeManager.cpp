@@ -18,7 +18,7 @@ PlayerType Other(PlayerType side)
 void TimeManager::Initialize()
 {
     // Whether any popup is still open, and not whether the last event was a closing: one may close over another.
-    const auto followPopups = [this] { IsOpenPopup = UIManager->IsOpenedPopups(); };
+    const auto followPopups = [this] { _isOpenPopup = UIManager->IsOpenedPopups(); };
     followPopups();
     UIManager->PopupOpened.Subscribe(this, followPopups);
     UIManager->PopupClosed.Subscribe(this, followPopups);
@@ -138,7 +138,7 @@ void TimeManager::TakeBackMove(int playerMoves, int aiMoves)
 
 void TimeManager::Update()
 {
-    if (!_isStartGame || _isPaused || IsOpenPopup)
+    if (!_isStartGame || _isPaused || _isOpenPopup)
         return;
     _timeGame += FrameLoop::DeltaTime;
     if (_delayFrames > 0) {

@@ -65,7 +65,7 @@ private:
     int _timeForStep = 0;
     bool _isStartGame = false;
     bool _isPaused = false;
-    bool IsOpenPopup = false;
+    bool _isOpenPopup = false;
     double _timeGame = 0;
     qint64 _delayFrames = 0;
     int _framesSinceTick = 0;

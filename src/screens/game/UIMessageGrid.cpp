@@ -54,6 +54,8 @@ void UIMessageGrid::Refresh()
         Destroy(_rows.back()->SceneObject());
 
     std::size_t entries = 0;
+    // Rows are numbered by turns rather than by entries: the rook's half of a castling is no turn of its own, and
+    // counting it would shift every number after the first castling.
     int turns = 0;
     for (const auto& [number, move] : *moves) {
         turns += move.Castling ? 0 : 1;
