@@ -11,6 +11,7 @@
 #include "gameplay/match/QuorinScriptObject.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Stage.h"
+#include "platform/ui/Sprite.h"
 #include "screens/calendar/DailyPuzzle.h"
 #include "support/MatchPlayer.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 using View = BasePlane::TypeViewPlane;
 
 constexpr int White = 1;
@@ -189,6 +191,50 @@ TEST_F(MatchTest, TheInformationPopupListsEachMoveUnderTheSideThatMadeIt)
     EXPECT_THAT(lines, ElementsAre(".. e8-g8", ".. h8-f8", "e1-c1 ..", "a1-d1 a7-a6", "a2-a3"));
 }
 
+TEST_F(MatchTest, TheInformationPopupTintsItsRowsByTheirParity)
+{
+    // By row: the mover's tint, the captured piece's and whether the row is shaded. No tint is the picture's own
+    // colours.
+    const auto rows = [this] {
+        std::map<QString, std::tuple<QColor, QColor, bool>> seen;
+        for (const QQuickItem* cell : game.FindAll("MoveItem")) {
+            const auto tint = [cell](const char* tile) {
+                return cell->findChild<QQuickItem*>(tile)->findChild<Sprite*>()->Tint();
+            };
+            seen[cell->findChild<QObject*>("Count")->property("text").toString()] = {
+                tint("Mover"), tint("Captured"), cell->findChild<QQuickItem*>("Back")->isVisible()};
+        }
+        return seen;
+    };
+    const QColor own = Qt::transparent;
+    const QColor black = Qt::black;
+
+    Open("4k3/8/2p5/3n4/8/2N5/P7/4K3 w - - 0 1");
+    player.Play("c3d5");
+    player.Reply("c6-d5");
+    OpenInfo();
+    EXPECT_THAT(rows(), ElementsAre(Pair("1", std::tuple(own, black, true)), Pair("2", std::tuple(black, own, false))));
+    game.PressBack();
+    player.Leave();
+
+    // The row's number decides, not the piece: here Black begins.
+    Open("4k3/8/2p5/3n4/8/2N5/P7/4K3 b - - 0 1");
+    player.Reply("d5-c3");
+    OpenInfo();
+    EXPECT_THAT(rows(), ElementsAre(Pair("1", std::tuple(own, black, true))));
+}
+
+TEST_F(MatchTest, TheLiveMoveListDrawsItsPiecesInTheChosenSet)
+{
+    Open(BackRank);
+    player.Play("e1e2");
+    const auto picture = [this] { return game.Get("MoveList/Piece").findChild<Sprite*>()->Source().toString(); };
+    EXPECT_THAT(picture().toStdString(), testing::EndsWith("/classic/w-king.svg"));
+    ThemesManager::Instance().SetThemesPieceId(1);
+    game.Step();
+    EXPECT_THAT(picture().toStdString(), testing::EndsWith("/modern/w-king.svg"));
+}
+
 TEST_F(MatchTest, TheLiveMoveListShowsOnlyWholeMovesAtEitherEnd)
 {
     Open("k7/8/8/8/8/8/8/K6R w - - 0 1");
@@ -277,6 +323,18 @@ TEST_F(MatchTest, BothSidesPromoteToEachPiece)
     player.Move("h2h1");
     game.Wait(1);
     EXPECT_EQ(player.PiecesOnScreen().at("h2"), "bp");
+    const auto marked = [this] {
+        QStringList buttons;
+        for (const char* button : {"BtnQueen", "BtnRook", "BtnBishop", "BtnKnight"}) {
+            if (game.Get(button).property("selected").toBool())
+                buttons << button;
+        }
+        return buttons;
+    };
+    EXPECT_THAT(marked(), ElementsAre("BtnQueen"));
+    game.Tap("BtnRook");
+    EXPECT_THAT(marked(), ElementsAre("BtnRook"));
+    game.Tap("BtnQueen");
     game.PressBack();
     game.Wait(0.5);
     EXPECT_EQ(player.PiecesOnScreen().at("h1"), "bQ") << "closing the popup chooses the queen";

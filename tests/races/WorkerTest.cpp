@@ -1,10 +1,15 @@
 #include "chess/search/Worker.h"
 
+#include "chess/books/BookData.h"
+#include "chess/search/ChessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 
 using namespace std::chrono_literals;
+using Search::ChessEngine;
 using Search::Worker;
 
 namespace {
@@ -19,6 +24,15 @@ constexpr int ShallowDepth = 3;
 /// From before the thread has started to well into the search.
 constexpr std::array HeadStarts{0us, 0us, 20us, 200us, 2000us, 20000us};
 
+/// With the shipped book, as the game makes one.
+struct Engine : ChessEngine
+{
+    Engine() : Engine(std::istringstream(std::string(BookData::Resource()))) {}
+
+private:
+    explicit Engine(std::istringstream book) : ChessEngine(&book) {}
+};
+
 /// Never joins the thread, so only the worker's flag orders the reading after the writing.
 Worker::Outcome Poll(Worker& worker)
 {
@@ -31,22 +45,24 @@ Worker::Outcome Poll(Worker& worker)
 
 TEST(SearchWorker, HandsEachOutcomeToAnOwnerThatPolls)
 {
+    Engine engine;
     Worker worker;
     for (int round = 0; round < 20; ++round) {
-        worker.Start(MateByA8, ShallowDepth);
+        worker.Start(engine, MateByA8, ShallowDepth);
         EXPECT_EQ(Poll(worker).Move, "a1a8");
-        worker.Start("not a position", ShallowDepth);
+        worker.Start(engine, "not a position", ShallowDepth);
         EXPECT_FALSE(Poll(worker).Succeeded);
     }
 }
 
 TEST(SearchWorker, AnswersOnlyTheLastOfRequestsThatOvertakeEachOther)
 {
+    Engine engine;
     Worker worker;
     for (const auto headStart : HeadStarts) {
-        worker.Start(Thicket, EndlessDepth);
+        worker.Start(engine, Thicket, EndlessDepth);
         std::this_thread::sleep_for(headStart);
-        worker.Start(MateByA8, ShallowDepth);
+        worker.Start(engine, MateByA8, ShallowDepth);
         const Worker::Outcome outcome = Poll(worker);
         EXPECT_EQ(outcome.Move, "a1a8");
         EXPECT_EQ(outcome.Complaint, "");
@@ -55,10 +71,11 @@ TEST(SearchWorker, AnswersOnlyTheLastOfRequestsThatOvertakeEachOther)
 
 TEST(SearchWorker, StopsBeforeTheFirstNodeOrAfterIt)
 {
+    Engine engine;
     Worker worker;
     worker.Stop();
     for (const auto headStart : HeadStarts) {
-        worker.Start(Thicket, EndlessDepth);
+        worker.Start(engine, Thicket, EndlessDepth);
         std::this_thread::sleep_for(headStart);
         EXPECT_FALSE(worker.IsDone());
         worker.Stop();
@@ -70,8 +87,9 @@ TEST(SearchWorker, StopsBeforeTheFirstNodeOrAfterIt)
 TEST(SearchWorker, MayBeDestroyedInTheMiddleOfASearch)
 {
     for (const auto headStart : HeadStarts) {
+        Engine engine;
         auto worker = std::make_unique<Worker>();
-        worker->Start(Thicket, EndlessDepth);
+        worker->Start(engine, Thicket, EndlessDepth);
         std::this_thread::sleep_for(headStart);
         EXPECT_TRUE(Worker::IsAnyBusy());
         worker.reset();
@@ -81,10 +99,11 @@ TEST(SearchWorker, MayBeDestroyedInTheMiddleOfASearch)
 
 TEST(SearchWorker, SharesNothingWithAnother)
 {
+    std::array<Engine, 2> engines;
     std::array<Worker, 2> workers;
     for (const char* fen : {Opening, Thicket}) {
-        for (Worker& worker : workers)
-            worker.Start(fen, ShallowDepth);
+        for (std::size_t each = 0; each < workers.size(); ++each)
+            workers[each].Start(engines[each], fen, ShallowDepth);
         for (Worker& worker : workers)
             EXPECT_TRUE(Poll(worker).Move.has_value());
     }

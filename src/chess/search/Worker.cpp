@@ -1,10 +1,8 @@
 #include "chess/search/Worker.h"
 
-#include "chess/books/BookData.h"
 #include "chess/search/ChessEngine.h"
 
 #include <cassert>
-#include <sstream>
 #include <utility>
 
 namespace Search {
@@ -14,27 +12,19 @@ std::atomic<int> busyWorkers = 0;
 
 } // namespace
 
-Worker::Worker()
-{
-    std::istringstream book{std::string(BookData::Resource())};
-    _engine = std::make_unique<ChessEngine>(&book);
-    _engine->Log = [this](std::string_view complaint) { _outcome.Complaint = complaint; };
-}
-
-Worker::~Worker() = default;
-
 bool Worker::IsAnyBusy()
 {
     return busyWorkers > 0;
 }
 
-void Worker::Start(std::string fen, int depth)
+void Worker::Start(ChessEngine& engine, std::string fen, int depth)
 {
     Stop();
     _outcome = {};
+    engine.Log = [this](std::string_view complaint) { _outcome.Complaint = complaint; };
     _isDone = false;
     ++busyWorkers;
-    _thread = std::jthread(std::bind_front(&Worker::Calculate, this), std::move(fen), depth);
+    _thread = std::jthread(std::bind_front(&Worker::Calculate, this), &engine, std::move(fen), depth);
 }
 
 void Worker::Stop()
@@ -48,9 +38,9 @@ Worker::Outcome Worker::TakeOutcome()
     return std::exchange(_outcome, {});
 }
 
-void Worker::Calculate(const std::stop_token& stop, const std::string& fen, int depth)
+void Worker::Calculate(const std::stop_token& stop, ChessEngine* engine, const std::string& fen, int depth)
 {
-    _outcome.Succeeded = _engine->GetNextMove(fen, "", depth, _outcome.Move, stop);
+    _outcome.Succeeded = engine->GetNextMove(fen, "", depth, _outcome.Move, stop);
     _isDone.store(true, std::memory_order_release);
     --busyWorkers;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -10,7 +9,8 @@ namespace Search {
 
 class ChessEngine;
 
-/// Runs an engine on a thread of its own, one request at a time. Its owner, on one thread, polls for the outcome.
+/// Runs its owner's engine on a thread of its own, one request at a time. The owner, on one thread, polls for the
+/// outcome, and keeps the engine until the worker has gone.
 class Worker
 {
 public:
@@ -22,14 +22,16 @@ public:
         std::string Complaint;
     };
 
-    Worker();
-    ~Worker();
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() = default;
 
     /// Whether any worker is searching.
     static bool IsAnyBusy();
 
-    /// Replaces the request that is being served, if there is one.
-    void Start(std::string fen, int depth);
+    /// Replaces the request that is being served, if there is one. Only this worker may use the engine meanwhile.
+    void Start(ChessEngine& engine, std::string fen, int depth);
     /// Aborts the search and waits for it, which takes one more node.
     void Stop();
 
@@ -38,9 +40,8 @@ public:
     Outcome TakeOutcome();
 
 private:
-    void Calculate(const std::stop_token& stop, const std::string& fen, int depth);
+    void Calculate(const std::stop_token& stop, ChessEngine* engine, const std::string& fen, int depth);
 
-    std::unique_ptr<ChessEngine> _engine;
     /// The thread's until it sets `_isDone`.
     Outcome _outcome;
     std::atomic<bool> _isDone = true;

@@ -17,6 +17,8 @@ public:
     Event<bool> CompleteLoad;
 
 protected:
+    /// Tells whoever follows CompleteLoad that the state was loaded.
+    void OnCompleteLoad(bool result) { CompleteLoad.Raise(result); }
     /// Takes the state from the file. Without a sound file, the state so far is written; a damaged one is kept aside.
     void Load();
 

@@ -65,7 +65,7 @@ void UserStorage::ReportLoaded()
             return;
         SendUserDataToServer();
     }
-    CompleteLoad.Raise(isOnline);
+    OnCompleteLoad(isOnline);
 }
 
 void UserStorage::OnInternetStatusChanged()

@@ -3,11 +3,6 @@
 #include "framework/navigation/BackButtonManager.h"
 #include "framework/navigation/NavigationService.h"
 
-void BaseScene::OnNavigatedFrom()
-{
-    BackButtonManager->BackButtonAction.Unsubscribe(this);
-}
-
 void BaseScene::Start()
 {
     NavigationService->SetCurrentScene(this);

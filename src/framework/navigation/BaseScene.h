@@ -14,8 +14,8 @@ public:
 
     /// `args` is null for the first scene.
     virtual void OnNavigatedTo(const NavigationArgs* /*args*/) {}
-    /// Gives up the back key. An override calls it.
-    virtual void OnNavigatedFrom();
+    /// The scene is left. Each gives up its back key here.
+    virtual void OnNavigatedFrom() = 0;
 
 protected:
     /// The back key with no popup open.

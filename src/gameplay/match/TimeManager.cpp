@@ -15,6 +15,15 @@ PlayerType Other(PlayerType side)
 
 } // namespace
 
+void TimeManager::Initialize()
+{
+    // Whether any popup is still open, and not whether the last event was a closing: one may close over another.
+    const auto followPopups = [this] { _isOpenPopup = UIManager->IsOpenedPopups(); };
+    followPopups();
+    UIManager->PopupOpened.Subscribe(this, followPopups);
+    UIManager->PopupClosed.Subscribe(this, followPopups);
+}
+
 void TimeManager::Init(LevelProgressPtr levelProgress, const ::LevelData& levelData)
 {
     _levelProgress = std::move(levelProgress);
@@ -129,7 +138,7 @@ void TimeManager::TakeBackMove(int playerMoves, int aiMoves)
 
 void TimeManager::Update()
 {
-    if (!_isStartGame || _isPaused || UIManager->IsOpenedPopups())
+    if (!_isStartGame || _isPaused || _isOpenPopup)
         return;
     _timeGame += FrameLoop::DeltaTime;
     if (_delayFrames > 0) {

@@ -9,6 +9,8 @@
 class TimeManager : public BehaviourHelper
 {
 public:
+    /// Follows the popups, under which the clock stands.
+    void Initialize();
     void Init(LevelProgressPtr levelProgress, const ::LevelData& levelData);
 
     /// A side's move is complete. Castling is one move.
@@ -37,6 +39,7 @@ public:
     Event<PlayerType> TimeIsUp;
 
 protected:
+    void Awake() override { Initialize(); }
     void Update() override;
 
 private:
@@ -62,6 +65,7 @@ private:
     int _timeForStep = 0;
     bool _isStartGame = false;
     bool _isPaused = false;
+    bool _isOpenPopup = false;
     double _timeGame = 0;
     qint64 _delayFrames = 0;
     int _framesSinceTick = 0;

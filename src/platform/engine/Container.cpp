@@ -51,6 +51,11 @@ void Container::Start()
 
 void Container::Stop()
 {
+    while (!_toDispose.empty()) {
+        IDisposable* last = _toDispose.back();
+        _toDispose.pop_back();
+        last->Dispose();
+    }
     while (!_components.empty()) {
         Component* last = _components.back();
         _components.pop_back();

@@ -17,6 +17,14 @@ public:
     virtual void Initialize() = 0;
 };
 
+/// The container's teardown hook: called once, last bound first, when it stops and before any bound component ends.
+class IDisposable
+{
+public:
+    virtual ~IDisposable() = default;
+    virtual void Dispose() = 0;
+};
+
 /// Owns the long-lived services and finds them by type. There is one at a time; whatever would otherwise be a static
 /// variable lives in it, so that an application can be built and torn down more than once in a process.
 ///
@@ -44,6 +52,8 @@ public:
             _toWake.push_back(object.get());
         if constexpr (std::derived_from<T, IInitializable>)
             _toInitialize.push_back(object.get());
+        if constexpr (std::derived_from<T, IDisposable>)
+            _toDispose.push_back(object.get());
         return *object;
     }
 
@@ -88,7 +98,7 @@ public:
 
     /// Runs the creation hooks, then the start-up hooks, of everything bound since the last call.
     void Start();
-    /// Runs the destruction hooks of the bound components while all the services still stand.
+    /// Runs the teardown hooks, then the destruction hooks of the bound components, while all the services still stand.
     void Stop();
 
 private:
@@ -115,6 +125,7 @@ private:
     std::vector<Component*> _toWake;
     std::vector<Component*> _components;
     std::vector<IInitializable*> _toInitialize;
+    std::vector<IDisposable*> _toDispose;
     bool _started = false;
 };
 

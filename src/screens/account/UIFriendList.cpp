@@ -20,7 +20,8 @@ void UIStatsItem::Init(const UserData& user)
 
 void UIFriendList::Start()
 {
-    GameServiceManager::Instance().GetScoreLeaderBoard({this, &UIFriendList::AddRows}, {this, DebugLogger::LogError});
+    GameServiceManager::Instance().GetScoreLeaderBoard(
+        {this, &UIFriendList::AddRows}, {this, [](const QString& error) { DebugLogger::LogError(error); }});
     ShowArrows();
 }
 

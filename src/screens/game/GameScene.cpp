@@ -2,6 +2,7 @@
 
 #include "data/levels/LevelManager.h"
 #include "framework/constants/ConstantGame.h"
+#include "framework/navigation/BackButtonManager.h"
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -33,7 +34,7 @@ void GameScene::OnNavigatedFrom()
 {
     if (GameManager* match = GameManager::Instance())
         match->OnMatchQuit();
-    BaseScene::OnNavigatedFrom();
+    BackButtonManager->BackButtonAction.Unsubscribe(this);
 }
 
 #include "moc_GameScene.cpp"

@@ -28,13 +28,21 @@ void PopupPromotion::Init(GameTypeColor color, Callback<GameRulesType> action)
 
 void PopupPromotion::FillUIElementsInfo()
 {
+    _type = GameRulesType::Queen;
+    SetView();
     for (const Choice& choice : Choices) {
         AddCommand(QString(choice.Button), {this, [this, choice] {
                                                 _type = choice.Piece;
-                                                Q_EMIT changed();
+                                                SetView();
                                             }});
     }
     AddCommand(QString("BtnSave"), {this, &PopupPromotion::Close});
+}
+
+void PopupPromotion::SetView()
+{
+    _chosen = std::ranges::find(Choices, _type, &Choice::Piece)->Button;
+    Q_EMIT changed();
 }
 
 void PopupPromotion::Close()
@@ -47,11 +55,6 @@ void PopupPromotion::CloseWithDarkAlpha()
 {
     _action(_type);
     PopupBase::CloseWithDarkAlpha();
-}
-
-QString PopupPromotion::Chosen() const
-{
-    return std::ranges::find(Choices, _type, &Choice::Piece)->Button;
 }
 
 #include "moc_PopupPromotion.cpp"

@@ -10,8 +10,8 @@ class PopupPromotion : public PopupBase, public IPromotionPopup
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The button of the chosen piece.
-    Q_PROPERTY(QString chosen READ Chosen NOTIFY changed)
+    /// The button of the chosen piece, which is marked and its name lit.
+    Q_PROPERTY(QString chosen MEMBER _chosen NOTIFY changed)
     /// The picture for each button, by the button's name.
     Q_PROPERTY(QVariantMap pictures MEMBER _pictures NOTIFY changed)
 
@@ -27,9 +27,11 @@ protected:
     void FillUIElementsInfo() override;
 
 private:
-    QString Chosen() const;
+    /// Marks the choice, `_type`, and only it.
+    void SetView();
 
     GameRulesType _type = GameRulesType::Queen;
+    QString _chosen;
     Callback<GameRulesType> _action;
     QVariantMap _pictures;
 };

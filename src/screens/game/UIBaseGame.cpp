@@ -58,6 +58,7 @@ void UIBaseGame::FollowMatch()
 {
     _match->TimeManager()->TimeChangePlayer.Subscribe(this, &UIBaseGame::Instance_TimeChangePlayer);
     _match->TimeManager()->MoveChangePlayer.Subscribe(this, &UIBaseGame::Instance_MoveChangePlayer);
+    _match->TimeManager()->TimeIsUp.Subscribe(this, &UIBaseGame::Instance_TimeIsUp);
     _match->onEngineAnswer.Subscribe(this, &UIBaseGame::OnHintAnswer);
     _match->GameRollBack.Subscribe(this, &UIBaseGame::ChangeState);
     _match->GameHintChange.Subscribe(this, &UIBaseGame::ChangeState);

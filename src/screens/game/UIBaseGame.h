@@ -38,6 +38,8 @@ public:
     void Back() override;
     /// The device's back key: the same as Back.
     void BackNativeButton() { Back(); }
+    /// Turns the screen's rotation flag over.
+    void OnRotation() { isRotate = !isRotate; }
 
 protected:
     void InitUIHandlers() override;
@@ -50,6 +52,8 @@ private:
     void UpdateStateGameScene();
     void Instance_TimeChangePlayer(PlayerType side, int seconds);
     void Instance_MoveChangePlayer(PlayerType side, int moves);
+    /// The match itself ends on a flag, and the screen follows its end.
+    void Instance_TimeIsUp(PlayerType /*side*/) {}
     void ChangeState();
     void ShowViewName();
     void ShowEffect(QQmlComponent* effect);
@@ -98,4 +102,6 @@ private:
     bool _isWaitBooster = false;
     bool _isTakingBack = false;
     bool _isAvatarAsked = false;
+    /// Nothing reads it yet.
+    bool isRotate = true;
 };

@@ -1,6 +1,5 @@
 #include "screens/game/UIMessageGrid.h"
 
-#include "framework/constants/Helpers.h"
 #include "framework/constants/Strings.h"
 #include "framework/popups/UIManager.h"
 #include "gameplay/match/MatchManager.h"
@@ -12,8 +11,7 @@ void UIMessageGame::Init(int index, const MessageOnBoard& item)
     if (index % 2 == 1 && !item.Castling)
         Labelindex->SetText(QString("%1.").arg((index + 1) / 2));
     Labelmove->SetText(item.Move);
-    _spriteName = item.Piece == GameTypeEnum::WhiteBishop ? "var" : Helpers::GetSpriteName(item.Piece);
-    Q_EMIT spriteNameChanged();
+    Q_EMIT pieceChanged();
 }
 
 void UIMessageGrid::Subscribe()
@@ -21,6 +19,19 @@ void UIMessageGrid::Subscribe()
     const auto followPopups = [this] { SetActive(!UIManager->IsOpenedPopups()); };
     UIManager->PopupOpened.Subscribe(this, followPopups);
     UIManager->PopupClosed.Subscribe(this, followPopups);
+}
+
+void UIMessageGrid::Unsubscribe()
+{
+    UIManager->PopupOpened.Unsubscribe(this);
+    UIManager->PopupClosed.Unsubscribe(this);
+    // The record may go first, as when the match is left.
+    if (MatchManager* record = MatchManager::Instance()) {
+        record->EventMovePiece.Unsubscribe(this);
+        record->EventTakeBackMove.Unsubscribe(this);
+        record->CheckMove.Unsubscribe(this);
+        record->CheckmateMove.Unsubscribe(this);
+    }
 }
 
 Routine UIMessageGrid::FollowRecord()
@@ -43,6 +54,8 @@ void UIMessageGrid::Refresh()
         Destroy(_rows.back()->SceneObject());
 
     std::size_t entries = 0;
+    // Rows are numbered by turns rather than by entries: the rook's half of a castling is no turn of its own, and
+    // counting it would shift every number after the first castling.
     int turns = 0;
     for (const auto& [number, move] : *moves) {
         turns += move.Castling ? 0 : 1;

@@ -12,8 +12,8 @@ class UIMessageGame : public Component
     QML_ELEMENT
     Q_PROPERTY(Label* labelIndex MEMBER Labelindex)
     Q_PROPERTY(Label* labelMove MEMBER Labelmove)
-    /// The moving piece's name in the atlas.
-    Q_PROPERTY(QString spriteName MEMBER _spriteName NOTIFY spriteNameChanged)
+    /// The moving piece, a value of GameTypeEnum, which the row draws in the chosen piece set.
+    Q_PROPERTY(int piece READ Piece NOTIFY pieceChanged)
 
 public:
     /// `index` counts the turns of both sides from 1. The first of each pair shows the pair's number.
@@ -22,14 +22,14 @@ public:
     void SetCheckMat() { Labelmove->SetText(Labelmove->Text() + '#'); }
     /// The movement that the row shows.
     const MessageOnBoard& GetItem() const { return _item; }
+    int Piece() const { return static_cast<int>(_item.Piece); }
 
 Q_SIGNALS:
-    void spriteNameChanged();
+    void pieceChanged();
 
 private:
     Label* Labelindex = nullptr;
     Label* Labelmove = nullptr;
-    QString _spriteName;
     MessageOnBoard _item;
 };
 
@@ -42,6 +42,8 @@ class UIMessageGrid : public HelpSubscribe
 
 public:
     void Subscribe() override;
+    /// Leaves the record and the popups at once, though its subscriptions would end with it anyway.
+    void Unsubscribe() override;
 
 protected:
     void Init() override { StartRoutine(FollowRecord()); }

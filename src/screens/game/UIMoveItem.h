@@ -30,7 +30,7 @@ private:
     Sprite* imagePiece1 = nullptr;
     QQuickItem* objPiece2 = nullptr;
     Sprite* imagePiece2 = nullptr;
-    /// White's column is shaded.
+    /// Shaded on odd rows.
     QQuickItem* back = nullptr;
     QQuickItem* content = nullptr;
 };

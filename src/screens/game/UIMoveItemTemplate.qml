@@ -9,7 +9,7 @@ Item {
 
     UIMoveItem { lblCount: count; lblMove: move; imagePiece1: mover.picture; objPiece2: capture; imagePiece2: capture.picture; back: back; content: line }
 
-    Rectangle { id: back; anchors.fill: parent; color: Style.faded(Style.ivory, 0.05) }
+    Rectangle { id: back; objectName: "Back"; anchors.fill: parent; color: Style.faded(Style.ivory, 0.05) }
 
     Row {
         id: line
@@ -17,8 +17,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Style.gapSmall
 
-        TextLabel { id: count; width: 26; height: Style.icon; size: Style.fontSmall; color: Style.textMuted; maxLines: 1; horizontalAlignment: Text.AlignRight }
-        PieceTile { id: mover }
+        TextLabel { id: count; objectName: "Count"; width: 26; height: Style.icon; size: Style.fontSmall; color: Style.textMuted; maxLines: 1; horizontalAlignment: Text.AlignRight }
+        PieceTile { id: mover; objectName: "Mover" }
         TextLabel { id: move; objectName: "Move"; width: 46; height: Style.icon; size: Style.fontSmall; bold: true; maxLines: 1 }
         PieceTile { id: capture; objectName: "Captured"; color: Style.red }
     }

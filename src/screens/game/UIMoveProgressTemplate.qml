@@ -3,9 +3,6 @@ import Tavrin.Screens
 
 // One movement in the live move list.
 Row {
-    // The atlas is the classic set, in which the white bishop also goes by "var".
-    readonly property string file: message.spriteName === "var" ? "w-bishop" : message.spriteName
-
     // A movement that an edge of the list would cut is left out, and comes back whole as the list scrolls.
     readonly property bool whole: x >= (parent?.shownFrom ?? x) - 0.5
                                   && x + width <= (parent?.shownTo ?? x + width) + 0.5
@@ -19,9 +16,13 @@ Row {
     TextLabel { id: number; objectName: "Number"; height: parent.height; visible: text !== ""; size: Style.fontSmall; color: Style.textMuted; maxLines: 1 }
 
     PieceTile {
+        id: piece
+
+        objectName: "Piece"
         anchors.verticalCenter: parent.verticalCenter
         size: 20
-        picture.source: parent.file ? "qrc:/assets/pieces/classic/" + parent.file + ".svg" : ""
+
+        LoadGameUIPiece { spriteRenderer: piece.picture; type: message.piece }
     }
 
     TextLabel { id: move; objectName: "Move"; height: parent.height; size: Style.fontSmall; bold: true; maxLines: 1 }

@@ -1,12 +1,17 @@
 #include "screens/menu/RiddlesScene.h"
 
+#include "framework/navigation/BackButtonManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "platform/engine/Stage.h"
 
-void RiddlesScene::Start()
+void RiddlesScene::OnNavigatedTo(const NavigationArgs* /*args*/)
 {
-    BaseScene::Start();
     StartRoutine(PrepareGameScene());
+}
+
+void RiddlesScene::OnNavigatedFrom()
+{
+    BackButtonManager->BackButtonAction.Unsubscribe(this);
 }
 
 Routine RiddlesScene::PrepareGameScene()

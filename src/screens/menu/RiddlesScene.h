@@ -12,10 +12,12 @@ class RiddlesScene : public BaseScene
 
 public:
     ::SceneType SceneType() const override { return ::SceneType::Riddles; }
+    /// A level that the request carries opens nothing here.
+    void OnNavigatedTo(const NavigationArgs* args) override;
+    void OnNavigatedFrom() override;
 
 protected:
     void BackButtonActions() override { _baseRiddles->BackNativeButton(); }
-    void Start() override;
 
 private:
     /// Compiles the game scene in the background, so that the first match opens as quickly as the later ones.

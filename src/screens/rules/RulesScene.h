@@ -10,6 +10,7 @@ class RulesScene : public BaseScene
 
 public:
     ::SceneType SceneType() const override { return ::SceneType::Rules; }
+    void OnNavigatedFrom() override;
 
 protected:
     void BackButtonActions() override;

@@ -39,11 +39,18 @@ void UiBaseRules::InitUIHandlers()
 
 void UiBaseRules::ChangeRules()
 {
-    const RulesData& page = Resolve<RulesManager>().GetCurrentRulesData();
-    _PieceTexture->SetSource(ThemesManager->GetPiece(page.TypePiece).Texture);
-    _PieceDiscription->SetText(page.ChessDescription);
-    _PieceTitle->SetText(page.ChessTitle);
-    StartDemonstration(page);
+    _currentRules = &Resolve<RulesManager>().GetCurrentRulesData();
+    Redraw();
+}
+
+void UiBaseRules::Redraw()
+{
+    if (!_currentRules)
+        return;
+    _PieceTexture->SetSource(ThemesManager->GetPiece(_currentRules->TypePiece).Texture);
+    _PieceDiscription->SetText(_currentRules->ChessDescription);
+    _PieceTitle->SetText(_currentRules->ChessTitle);
+    StartDemonstration(*_currentRules);
     _scrollView->SetPosition(0);
 }
 

@@ -29,6 +29,8 @@ protected:
 
 private:
     void ChangeRules();
+    /// Shows the page of `_currentRules`: its piece in the chosen set, its texts, and its demonstration from the start.
+    void Redraw();
     void StartDemonstration(const RulesData& page);
 
     Sprite* _PieceTexture = nullptr;
@@ -36,6 +38,8 @@ private:
     Label* _PieceDiscription = nullptr;
     ScrollView* _scrollView = nullptr;
     QQuickItem* _boardParent = nullptr;
+    /// Null before the first page.
+    const RulesData* _currentRules = nullptr;
     Ref<QObject> _board;
     Ref<GameManager> _gameManager;
 };

@@ -9,6 +9,12 @@ void LocalDeepLinkManager::Initialize()
         OnLinkReceived(std::exchange(links.Link, {}), std::exchange(links.DeepLinkData, {}));
 }
 
+void LocalDeepLinkManager::Dispose()
+{
+    if (auto* links = TryResolve<DeepLinksManager>())
+        links->OnReceiveDynamicLinkHandle.Unsubscribe(this);
+}
+
 void LocalDeepLinkManager::OnLinkReceived(const QString& /*link*/, const DeepLinksManager::Query& userData)
 {
     if (!userData.contains(TYPE)) {

@@ -5,7 +5,7 @@
 #include "services/links/DeepLinksManager.h"
 
 /// Turns a link with the query id=level&number=12 into a level for the screens to open.
-class LocalDeepLinkManager : public Component, public IInitializable, public ILevelLinks
+class LocalDeepLinkManager : public Component, public IInitializable, public IDisposable, public ILevelLinks
 {
 public:
     static constexpr auto TYPE = "id";
@@ -13,6 +13,8 @@ public:
 
     /// Also takes up a link that came earlier, once.
     void Initialize() override;
+    /// No link is taken up any more: the application is closing.
+    void Dispose() override;
 
 private:
     void OnLinkReceived(const QString& link, const DeepLinksManager::Query& userData);

@@ -146,3 +146,48 @@ TEST(DebugLogger, WritesAnErrorAsAnErrorLine)
 
     EXPECT_EQ(written, QtCriticalMsg);
 }
+
+TEST(DebugLogger, NamesTheContextOfALineInItsCategory)
+{
+    struct Line
+    {
+        QtMsgType Type;
+        QString Text;
+        QString Category;
+    };
+    static std::vector<Line> lines;
+    lines.clear();
+    const QtMessageHandler outer = qInstallMessageHandler(nullptr);
+    {
+        GameHarness game;
+        game.Options.Settings.Development = true;
+        game.StartEngine();
+        QObject wallet;
+        wallet.setObjectName("Wallet");
+        const QObject unnamed;
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                lines.push_back({type, message, context.category});
+            });
+        DebugLogger::Log("loaded", &wallet);
+        DebugLogger::LogWarning("late", &unnamed);
+        DebugLogger::LogError("broken", &wallet);
+        DebugLogger::LogException(std::runtime_error("thrown"), &wallet);
+        DebugLogger::Log("plain");
+        qInstallMessageHandler(before);
+    }
+    qInstallMessageHandler(outer);
+
+    const std::vector<std::tuple<QtMsgType, QString, QString>> expected{
+        {QtInfoMsg, " [Tavrin] loaded", "QObject(Wallet)"},
+        {QtWarningMsg, " [Tavrin] late", "QObject"},
+        {QtCriticalMsg, " [Tavrin] broken", "QObject(Wallet)"},
+        {QtWarningMsg, "thrown", "QObject(Wallet)"},
+        {QtInfoMsg, " [Tavrin] plain", "default"}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t each = 0; each < lines.size(); ++each) {
+        EXPECT_EQ(lines[each].Type, std::get<0>(expected[each])) << each;
+        EXPECT_EQ(lines[each].Text, std::get<1>(expected[each])) << each;
+        EXPECT_EQ(lines[each].Category, std::get<2>(expected[each])) << each;
+    }
+}

@@ -186,4 +186,22 @@ TEST(PieceMeshesTest, EveryPieceOfEverySetFacesOutwardsAndFitsItsSquare)
     }
 }
 
+// The emblem stands out most, so it must have its side's colour; only the disc's upright edge is in the trim colour.
+TEST(PieceMeshesTest, ATokensEmblemHasItsSidesColourAndOnlyTheDiscsEdgeIsTrimmed)
+{
+    constexpr float DiscTop = 0.13F;
+    for (const char* shape : {"pawn", "rook", "knight", "bishop", "queen", "king"}) {
+        SCOPED_TRACE(shape);
+        int trimmed = 0;
+        for (const Mesh::Vertex& vertex : PieceSets::Of("token", shape).Vertices) {
+            if (vertex.Trim == 0)
+                continue;
+            ++trimmed;
+            ASSERT_LT(vertex.Position.y(), DiscTop);
+            ASSERT_LT(std::abs(vertex.Normal.y()), 0.5F);
+        }
+        EXPECT_GT(trimmed, 0);
+    }
+}
+
 } // namespace

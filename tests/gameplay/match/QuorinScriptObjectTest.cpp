@@ -79,6 +79,21 @@ TEST_F(QuorinScriptObjectTest, ASearchThatGivesUpWithoutAMoveIsAFailureAndNotAWi
     EXPECT_EQ(log.Count("the search has ended abruptly"), 2);
 }
 
+TEST_F(QuorinScriptObjectTest, KeepsTheRequestUntilItsAnswerIsTakenAndEachHintOnlyOnce)
+{
+    driver->SetRequest(MateInOne, true);
+    EXPECT_EQ(driver->Request, MateInOne);
+    EXPECT_EQ(driver->Answer, "");
+    game.Wait(2.1);
+    EXPECT_EQ(driver->Request, "");
+    EXPECT_EQ(driver->Answer, "a1a8");
+
+    driver->SetRequest(MateInOne, false);
+    EXPECT_EQ(driver->Answer, "");
+    game.Wait(2.1);
+    EXPECT_THAT(heard, ElementsAre("hint a1-a8", "a1-a8"));
+}
+
 TEST_F(QuorinScriptObjectTest, ANewRequestReplacesTheRunningOne)
 {
     StartLongSearch();

@@ -1,8 +1,12 @@
 #include "data/levels/LevelManager.h"
 #include "data/user/UserStorage.h"
+#include "framework/navigation/NavigationService.h"
+#include "framework/navigation/RiddlesNavigationArgs.h"
+#include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/engine/Stage.h"
 #include "platform/ui/ScrollList.h"
+#include "screens/rules/RulesNavigationArgs.h"
 #include "screens/wallet/UIEnergyTimer.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/GameHarness.h"
@@ -224,6 +228,24 @@ TEST_F(MenuTest, TheBackKeyAsksBeforeQuitting)
     EXPECT_EQ(game.TextOf("BtnCancel"), "Quit");
     game.Tap("BtnCancel");
     EXPECT_TRUE(game.HasAskedToQuit);
+}
+
+TEST_F(MenuTest, AMenuRequestOpensNoPopupWhateverItCarriesAndTheMenuGivesUpTheBackKeyOnLeaving)
+{
+    const auto locked = std::make_shared<const LevelData>(Light(30));
+    for (const RiddlesNavigationArgs& request :
+         {RiddlesNavigationArgs(locked), RiddlesNavigationArgs(UiElementType::PopupShop)}) {
+        NavigationService::Instance().Navigate(request);
+        game.WaitForScene("Riddles");
+        game.Step(30);
+        EXPECT_EQ(UIManager::Instance().GetTopPopup(), nullptr);
+    }
+
+    NavigationService::Instance().Navigate(RulesNavigationArgs());
+    game.WaitForScene("Rules");
+    game.PressBack();
+    game.WaitForScene("Riddles");
+    EXPECT_EQ(UIManager::Instance().GetTopPopup(), nullptr) << "the menu's back key went on in the tutorial";
 }
 
 TEST_F(MenuTest, TheBackupIsOfferedOnceWhenEnoughIsSolved)

@@ -38,4 +38,15 @@ TEST_F(Links, TheLaunchLinkIsTakenUpOnceUnlessItIsMalformed)
     }
 }
 
+TEST_F(Links, NoLevelIsAskedForOnceTheApplicationStops)
+{
+    StartServices();
+    std::vector<int> levels;
+    Resolve<ILevelLinks>().OnOpenWithDeepLink.Subscribe(&Owner, [&](int level) { levels.push_back(level); });
+    Resolve<ILinks>().LinkActivated.Raise("x?id=level&number=4");
+    Container::Current().Stop();
+    Resolve<ILinks>().LinkActivated.Raise("x?id=level&number=5");
+    EXPECT_THAT(levels, ElementsAre(4));
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "gameplay/board/meshes/Lathe.h"
 #include "gameplay/board/meshes/PieceSets.h"
 
+#include <cmath>
+
 using namespace Lathe;
 
 namespace {
@@ -9,7 +11,11 @@ namespace {
 constexpr float EmblemScale = 0.75F;
 constexpr float DiscHeight = 0.13F;
 
-/// A draughtsman: a thick disc with rounded edges, and the emblem on it.
+/// The disc's upright edge, whose normals lie this close to level.
+constexpr float UprightNormal = 0.2F;
+
+/// A draughtsman: a thick disc with rounded edges, and the emblem on it. The emblem stands out most, so it has the
+/// side's own colour, as does the disc's face; the edge is a band in the trim colour, the outline of the pictures.
 Mesh OnDisc(Mesh emblem)
 {
     Mesh mesh = Turn({{0.4, 0},
@@ -20,9 +26,11 @@ Mesh OnDisc(Mesh emblem)
                       {0.4, DiscHeight},
                       {0.4, DiscHeight},
                       {0, DiscHeight}});
+    for (Mesh::Vertex& vertex : mesh.Vertices)
+        vertex.Trim = std::abs(vertex.Normal.y()) < UprightNormal ? 1 : 0;
     for (Mesh::Vertex& vertex : emblem.Vertices)
         vertex.Position *= EmblemScale;
-    mesh.Add(std::move(emblem).Trimmed(), {0, DiscHeight, 0});
+    mesh.Add(emblem, {0, DiscHeight, 0});
     return mesh;
 }
 
