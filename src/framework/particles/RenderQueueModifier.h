@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
 /// Keeps its item, and so all that is drawn under it, just in front of a widget or just behind it. An item is stacked
 /// among its siblings, so a widget that lies deeper stands for the sibling that holds it.
 class RenderQueueModifier : public Component
@@ -27,7 +29,6 @@ public:
     void SetTarget(QQuickItem* target) { m_target = target; }
 
 protected:
-    void Start() override { Update(); }
     void Update() override;
 
 private:

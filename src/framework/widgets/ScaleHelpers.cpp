@@ -124,15 +124,15 @@ void ObjectScaleHelper::Update()
 
 void ScrollScaleHelper::Prepare()
 {
-    if (Helpers::IsTablet()) {
-        horizontalResolution = TabletResolution;
-        scale = TabletListScale;
+    if (!Helpers::IsTablet()) {
+        horizontalResolution = PhoneListResolution;
     } else if (isCustomGame) {
         // The window's own measures give a scale of exactly 1.
         horizontalResolution = Window().width();
         scale = Window().height();
     } else {
-        horizontalResolution = PhoneListResolution;
+        horizontalResolution = TabletResolution;
+        scale = TabletListScale;
     }
 }
 

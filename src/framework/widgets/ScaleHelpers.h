@@ -91,7 +91,7 @@ class ScrollScaleHelper : public Component
     Q_PROPERTY(double scale MEMBER scale)
     /// Read by nothing: the helper follows the window every frame.
     Q_PROPERTY(bool runOnlyOnce MEMBER runOnlyOnce)
-    /// The custom-game list keeps its size.
+    /// On a tablet, the custom-game list keeps its size.
     Q_PROPERTY(bool isCustomGame MEMBER isCustomGame)
 
 public:

@@ -191,7 +191,7 @@ TEST_F(Widgets, TheScaleHelpersFollowTheShapeOfAPhone)
         {"width: 443; height: 312; ScaleHelper { runOnlyOnce: true }", 1},
         {"ObjectScaleHelper {}", 2 - 1080 * (960 / 540.0) / 1900},
         {"ScrollScaleHelper {}", 2 - 720 * (960 / 540.0) / 2000},
-        {"ScrollScaleHelper { isCustomGame: true }", 1}};
+        {"ScrollScaleHelper { isCustomGame: true }", 2 - 720 * (960 / 540.0) / 2000}};
     for (const auto& [helper, scale] : cases) {
         const QQuickItem* room =
             Show("Item { width: 400; height: 700; Item { objectName: \"Scaled\"; " + QByteArray(helper) + " } }");
@@ -209,7 +209,7 @@ TEST_F(Widgets, OnATabletTheScaleHelpersTakeTheTabletsMeasures)
     game.Device.Screen = {768, 1024};
     const std::pair<const char*, double> cases[] = {{"ObjectScaleHelper {}", 2 - 768 * (1024 / 768.0) / 1000},
                                                     {"ScrollScaleHelper {}", 2 - 768 * (1024 / 768.0) / 1400},
-                                                    {"ScrollScaleHelper { isCustomGame: true }", 2 - 1024 / 1400.0}};
+                                                    {"ScrollScaleHelper { isCustomGame: true }", 1}};
     for (const auto& [helper, scale] : cases)
         EXPECT_NEAR(Show("Item {" + QByteArray(helper) + '}')->scale(), scale, 1e-6) << helper;
     EXPECT_NEAR(Show<CameraScaleHelper>("Item { CameraScaleHelper {} }").OrthographicSize(), 1024 / 768.0 * 768 / 110,
