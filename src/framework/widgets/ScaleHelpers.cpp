@@ -21,7 +21,7 @@ constexpr double TabletListScale = 1400;
 // The camera's scale grows with the window's height: so much for every so many pixels.
 constexpr double TabletCameraScale = 110.0 / 768;
 constexpr double PhoneCameraScale = 380.0 / 1920;
-/// Where an anchored node stands across the view, far outside what any camera takes in until it is moved.
+/// An anchored node's place across the view; only its depth follows the camera.
 constexpr QPointF AnchorPlace(-3125, 5000);
 
 QSizeF Window()

@@ -19,10 +19,8 @@ class ScaleHelper : public Component
 public:
     using Component::Component;
 
-    /// Scales the item for the room last measured.
+    /// Scales the item for the room last measured: its size and its anchors' margins.
     void Process();
-    /// The room last measured: the item's size and its anchors' margins.
-    QSize Room() const { return {w, h}; }
 
 protected:
     void Update() override;
