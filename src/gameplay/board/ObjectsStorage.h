@@ -41,7 +41,8 @@ public:
     virtual BaseBoardObject& AddBoardObject(GameTypeEnum type, QVector3D position, QQuickItem* parent) = 0;
 };
 
-/// The board objects that were made for one match.
+/// The board objects that were made for one match, each told what it is. A match keeps one of its own; Instance is
+/// the one that the container holds.
 class ObjectsStorage final : public IObjectStorage
 {
 public:
