@@ -3,6 +3,13 @@
 #include "framework/popups/UIManager.h"
 #include "platform/ui/ScrollView.h"
 
+namespace {
+
+/// Points: too little to be seen.
+constexpr double Nudge = 0.1;
+
+} // namespace
+
 void UiScrollEvent::Init()
 {
     // A view's template may move what is declared in it into its content.
@@ -12,6 +19,10 @@ void UiScrollEvent::Init()
         return;
     _orientation = _scroll->property("horizontal").toBool() ? Orientation::Horisontal : Orientation::Vertical;
     Scroll();
+    // Nudged, the view takes its content back within its bounds and tells where it stands. A position that is held
+    // is placed again at every change of the layout, and must stay held.
+    if (!_scroll->IsPositionHeld())
+        _scroll->SetOffset(_scroll->Offset() + Nudge);
 }
 
 void UiScrollEvent::Subscribe()

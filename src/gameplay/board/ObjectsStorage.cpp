@@ -2,6 +2,9 @@
 
 #include "framework/constants/ErrorMessages.h"
 #include "framework/constants/Helpers.h"
+#include "gameplay/board/PoolManager.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
 
 namespace {
 
@@ -55,12 +58,42 @@ void ObjectsStorage::AddBoardObject(QObject* object)
     _objectsStorageList.emplace_back(&ComponentOf(object, GameTypeEnum::None));
 }
 
+BaseBoardObject& ObjectsStorage::AddBoardObject(GameTypeEnum type)
+{
+    return AddCopy(type, Stage::Instance().UiRoot(), {});
+}
+
+BaseBoardObject& ObjectsStorage::AddBoardObject(GameTypeEnum type, QVector3D position)
+{
+    return AddBoardObject(type, position, Stage::Instance().UiRoot());
+}
+
+BaseBoardObject& ObjectsStorage::AddBoardObject(GameTypeEnum type, QVector3D position, QQuickItem* parent)
+{
+    return AddCopy(type, parent, {{"place", position}});
+}
+
+BaseBoardObject& ObjectsStorage::AddCopy(GameTypeEnum type, QQuickItem* parent, const QVariantMap& properties)
+{
+    QQmlComponent* source = PoolManager::Instance().GetInstanceByType(type);
+    QObject* copy = source ? Templates::Instance().Instantiate(*source, parent, properties) : nullptr;
+    try {
+        InitBaseBoardObject(copy, type);
+    } catch (...) {
+        Destroy(copy);
+        throw;
+    }
+    return *GetComponent<BaseBoardObject>(copy);
+}
+
 void ObjectsStorage::DestroyAllObjects()
 {
     for (const Ref<BaseBoardObject>& each : std::exchange(_objectsStorageList, {})) {
         if (each)
             Destroy(each->SceneObject());
     }
+    // The single registry is kept rather than made anew: whoever holds it would be left with a dangling one, and,
+    // emptied, it is all that a new one would be.
 }
 
 std::vector<BaseBoardObject*> ObjectsStorage::GetListOfObjectsByType(GameTypeEnum type) const

@@ -2,6 +2,8 @@
 
 #include "gameplay/board/BaseBoardObject.h"
 
+#include <QVector3D>
+
 /// Tells a board object what it is.
 class IConfigurator
 {
@@ -31,16 +33,32 @@ public:
 
     /// Registers the BaseBoardObject of a scene object as it is, without configuring it.
     virtual void AddBoardObject(QObject* object) = 0;
+    /// Makes a copy of the kind's template in the current scene, then configures and registers it.
+    virtual BaseBoardObject& AddBoardObject(GameTypeEnum type) = 0;
+    /// The same, standing at `position` in the board's space.
+    virtual BaseBoardObject& AddBoardObject(GameTypeEnum type, QVector3D position) = 0;
+    /// The same, under `parent`.
+    virtual BaseBoardObject& AddBoardObject(GameTypeEnum type, QVector3D position, QQuickItem* parent) = 0;
 };
 
-/// The board objects that were made for one match.
+/// The board objects that were made for one match, each told what it is. A match keeps one of its own; Instance is
+/// the one that the container holds.
 class ObjectsStorage final : public IObjectStorage
 {
 public:
+    /// The registry that the container holds, made empty on first use.
+    static ObjectsStorage& Instance() { return Container::Current().Shared<ObjectsStorage>(); }
+
     /// Configures and registers the BaseBoardObject of a scene object. Throws std::invalid_argument without one.
     void InitBaseBoardObject(QObject* object, GameTypeEnum type);
     /// Throws std::invalid_argument for a scene object without a BaseBoardObject.
     void AddBoardObject(QObject* object) override;
+    /// These throw std::invalid_argument for a kind that has no template, or whose copy has no BaseBoardObject; the
+    /// copy is then destroyed again.
+    BaseBoardObject& AddBoardObject(GameTypeEnum type) override;
+    BaseBoardObject& AddBoardObject(GameTypeEnum type, QVector3D position) override;
+    BaseBoardObject& AddBoardObject(GameTypeEnum type, QVector3D position, QQuickItem* parent) override;
+    /// Destroys every registered object and leaves the registry as it was made.
     void DestroyAllObjects();
 
     /// Counts those that were destroyed one by one too.
@@ -52,6 +70,7 @@ public:
 
 private:
     static BaseBoardObject& ComponentOf(QObject* object, GameTypeEnum type);
+    BaseBoardObject& AddCopy(GameTypeEnum type, QQuickItem* parent, const QVariantMap& properties);
 
     Configurator _configurator;
     std::vector<Ref<BaseBoardObject>> _objectsStorageList;

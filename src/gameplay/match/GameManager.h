@@ -230,7 +230,8 @@ private:
     Ref<::ImageWaiter> _imageWaiter;
     Ref<BoardNode> _dragParticleActive;
     std::vector<Ref<BoardNode>> _clonedPlanes;
-    /// The board objects of this match. Its own, as another board may be alive beside it.
+    /// The board objects of this match. Its own rather than ObjectsStorage::Instance(): another board may be alive
+    /// beside it, and emptying a shared registry at the end of this match would destroy that board's pieces.
     ObjectsStorage _storage;
     bool _is3DType = false;
     bool _isActiveCamera = true;

@@ -30,6 +30,12 @@ Templates::~Templates()
 
 QObject* Templates::Instantiate(const QString& path, QObject* parent, const QVariantMap& properties)
 {
+    QQmlComponent* compiled = Load(path);
+    return compiled ? Instantiate(*compiled, parent, properties) : nullptr;
+}
+
+QQmlComponent* Templates::Load(const QString& path)
+{
     const QUrl url = UrlOf(path);
     if (url.isEmpty())
         return nullptr;
@@ -40,7 +46,7 @@ QObject* Templates::Instantiate(const QString& path, QObject* parent, const QVar
         delete compiled;
         compiled = new QQmlComponent(_engine.get(), url, _engine.get());
     }
-    return Instantiate(*compiled, parent, properties);
+    return compiled;
 }
 
 QObject* Templates::Instantiate(QQmlComponent& source, QObject* parent, const QVariantMap& properties)

@@ -31,6 +31,10 @@ public:
         return GetComponent<T>(Instantiate(std::forward<Source>(source), parent, properties));
     }
 
+    /// The compiled template, compiled now if it is not yet. Null when there is no such template. The engine owns it,
+    /// and compiles it anew when it was asked for while a background compilation was still under way.
+    QQmlComponent* Load(const QString& path);
+
     /// Starts compiling a template on a background thread.
     void Preload(const QString& path);
     bool IsLoaded(const QString& path) const;

@@ -27,6 +27,7 @@ public:
     /// scrolls, so it can be set before the content has its size.
     double Position() const;
     void SetPosition(double position);
+    bool IsPositionHeld() const { return _heldPosition.has_value(); }
     /// The points scrolled from the start.
     double Offset() const;
     void SetOffset(double offset);

@@ -156,8 +156,25 @@ PopupFrame {
 
             NumberAnimation on scale { from: 0.3; to: 1; duration: Style.slow; easing.type: Easing.OutBack }
 
-            Sparkles { x: Style.gapLarge; y: Style.gap; visible: won.visible; reach: 48; emitter.duration: 6 }
-            Sparkles { x: parent.width - width - Style.gapLarge; y: Style.gap; visible: won.visible; reach: 48; emitter.duration: 6 }
+            // The sparks rise from behind the ribbon's ends.
+            Sparkles {
+                x: Style.gapLarge
+                y: Style.gap
+                visible: won.visible
+                reach: 48
+                emitter.duration: 6
+
+                RenderQueueModifier { target: won; type: RenderQueueModifier.BACK }
+            }
+            Sparkles {
+                x: parent.width - width - Style.gapLarge
+                y: Style.gap
+                visible: won.visible
+                reach: 48
+                emitter.duration: 6
+
+                RenderQueueModifier { target: won; type: RenderQueueModifier.BACK }
+            }
             Ribbon { id: won; objectName: "WinRibbon"; visible: false; key: "result_win" }
             Ribbon { id: lost; objectName: "LoseRibbon"; visible: false; muted: true; key: "result_lose" }
         },

@@ -24,6 +24,9 @@ RewardSlotBase {
         visible: slot.reached
         reach: 36
         emitter.duration: 2.5
+
+        // Round the disc, never over its picture.
+        RenderQueueModifier { target: disc; type: RenderQueueModifier.BACK }
     }
     Rectangle {
         id: disc

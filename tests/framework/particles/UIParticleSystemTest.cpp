@@ -1,5 +1,6 @@
 #include "framework/particles/UIParticleSystem.h"
 
+#include "framework/particles/RenderQueueModifier.h"
 #include "framework/particles/UIParticle.h"
 #include "support/WidgetTest.h"
 
@@ -76,6 +77,39 @@ TEST_F(UIParticleSystemTest, AParticleInWorldSpaceStaysBehindWhenTheEmitterMoves
     emitter.Item()->setX(40);
     game.Step();
     EXPECT_NEAR(sprite->x(), -40, 0.01);
+}
+
+TEST_F(UIParticleSystemTest, AModifierKeepsItsItemJustBehindTheTargetAndFollowsOnlyItsChanges)
+{
+    QQuickItem* root = Show(R"(Item {
+        Item { id: widget; objectName: "Widget"; z: 7 }
+        Item { objectName: "Sparks"; RenderQueueModifier { target: widget; type: RenderQueueModifier.BACK } } })");
+    QQuickItem& sparks = game.Get("Sparks");
+    EXPECT_EQ(sparks.z(), 6);
+
+    // What the widget did not change stays as it was set.
+    sparks.setZ(0);
+    game.Step();
+    EXPECT_EQ(sparks.z(), 0);
+    game.Get("Widget").setZ(9);
+    game.Step();
+    EXPECT_EQ(sparks.z(), 8);
+    Destroy(root);
+}
+
+TEST_F(UIParticleSystemTest, AModifierStacksByTheSiblingThatHoldsTheTargetWhileTheTargetIsDrawn)
+{
+    QQuickItem* root = Show(R"(Item {
+        Item { z: 3; Item { Item { id: deep } } }
+        Item { id: hidden; objectName: "Hidden"; visible: false; z: 5 }
+        Item { objectName: "Front"; RenderQueueModifier { target: deep } }
+        Item { objectName: "Waiting"; RenderQueueModifier { target: hidden } } })");
+    EXPECT_EQ(game.Get("Front").z(), 4);
+    EXPECT_EQ(game.Get("Waiting").z(), 0);
+
+    FindByName<QQuickItem>(root, "Hidden")->setVisible(true);
+    game.Step();
+    EXPECT_EQ(game.Get("Waiting").z(), 6);
 }
 
 } // namespace

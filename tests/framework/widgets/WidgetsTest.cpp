@@ -3,6 +3,7 @@
 #include "framework/popups/UIManager.h"
 #include "framework/widgets/ISignInState.h"
 #include "framework/widgets/ImageWaiter.h"
+#include "framework/widgets/ScaleHelpers.h"
 #include "framework/widgets/UIFade.h"
 #include "framework/widgets/UILongClickButton.h"
 #include "framework/widgets/UIPingPong.h"
@@ -155,6 +156,7 @@ TEST_F(Widgets, AScrollViewShowsItsArrowsAndStandsStillUnderAPopup)
         ScrollView { width: 100; height: 100
             UiScrollEvent { arrowUp: up; arrowDown: down; cellSize: 40 }
             Item { height: 500 } } })");
+    EXPECT_DOUBLE_EQ(view.Offset(), 0.1);
     for (const auto& [offset, arrow] : {std::pair{20, "Down"}, {21, "Up"}, {0, "Down"}}) {
         view.SetOffset(offset);
         EXPECT_TRUE(game.IsShown(arrow));
@@ -165,6 +167,71 @@ TEST_F(Widgets, AScrollViewShowsItsArrowsAndStandsStillUnderAPopup)
     EXPECT_FALSE(view.IsScrollEnabled());
     dialog->Close();
     EXPECT_TRUE(view.IsScrollEnabled());
+}
+
+TEST_F(Widgets, TheNudgeOfAScrollViewLeavesAHeldPositionAsItIs)
+{
+    game.Stop();
+    game.Start();
+    auto& view = Show<ScrollView>(R"(ScrollView { width: 100; height: 100; position: 1
+        UiScrollEvent { cellSize: 40 }
+        Item { height: 500 } })");
+    EXPECT_TRUE(view.IsPositionHeld());
+    EXPECT_DOUBLE_EQ(view.Offset(), 400);
+}
+
+// A phone of 1080 by 1920 pixels has a room of 540 by 960, as the fake device has.
+TEST_F(Widgets, TheScaleHelpersFollowTheShapeOfAPhone)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"width: 443; height: 700; ScaleHelper {}", 1},
+        {"width: 443; height: 312; ScaleHelper {}", 312 / 623.0},
+        // Margins count on either side of the anchor: 397 + 20 + 23 wide, so still decided by the width.
+        {"anchors { fill: parent; leftMargin: -20; rightMargin: 23; topMargin: 40 } ScaleHelper {}", 440 / 443.0},
+        {"width: 443; height: 312; ScaleHelper { runOnlyOnce: true }", 1},
+        {"ObjectScaleHelper {}", 2 - 1080 * (960 / 540.0) / 1900},
+        {"ScrollScaleHelper {}", 2 - 720 * (960 / 540.0) / 2000},
+        {"ScrollScaleHelper { isCustomGame: true }", 2 - 720 * (960 / 540.0) / 2000}};
+    for (const auto& [helper, scale] : cases) {
+        const QQuickItem* room =
+            Show("Item { width: 400; height: 700; Item { objectName: \"Scaled\"; " + QByteArray(helper) + " } }");
+        EXPECT_NEAR(room->childItems().at(0)->scale(), scale, 1e-6) << helper;
+    }
+
+    QQuickItem* scene = Show(R"(import QtQuick3D
+        Item { OrthographicCamera { id: lens; objectName: "Lens" } CameraScaleHelper { mainCamera: lens } })");
+    EXPECT_NEAR(ComponentsUnder<CameraScaleHelper>(scene).at(0)->OrthographicSize(), 8.98, 0.005);
+    EXPECT_NEAR(960 / 2 / FindByName(scene, "Lens")->property("verticalMagnification").toDouble(), 8.98, 0.005);
+}
+
+TEST_F(Widgets, OnATabletTheScaleHelpersTakeTheTabletsMeasures)
+{
+    game.Device.Screen = {768, 1024};
+    const std::pair<const char*, double> cases[] = {{"ObjectScaleHelper {}", 2 - 768 * (1024 / 768.0) / 1000},
+                                                    {"ScrollScaleHelper {}", 2 - 768 * (1024 / 768.0) / 1400},
+                                                    {"ScrollScaleHelper { isCustomGame: true }", 1}};
+    for (const auto& [helper, scale] : cases)
+        EXPECT_NEAR(Show("Item {" + QByteArray(helper) + '}')->scale(), scale, 1e-6) << helper;
+    EXPECT_NEAR(Show<CameraScaleHelper>("Item { CameraScaleHelper {} }").OrthographicSize(), 1024 / 768.0 * 768 / 110,
+                1e-6);
+}
+
+TEST_F(Widgets, AnAnchoredNodeStandsSoManyPixelsAboveTheFootOfTheView)
+{
+    // Without a camera it stays where it is.
+    QQuickItem* alone = Show(R"(import QtQuick3D
+        View3D { Node { objectName: "Alone"; z: 4; AnchorMultiResolution { pixelInsetY: 96 } } })");
+    EXPECT_EQ(FindByName(alone, "Alone")->property("position").value<QVector3D>(), QVector3D(0, 0, 4));
+    Destroy(alone);
+    game.Step();
+
+    // 48 pixels to a unit: the foot of the view is 10 units below the camera, the inset 2 above it.
+    QQuickItem* anchored = Show(R"(import QtQuick3D
+        View3D {
+            OrthographicCamera { y: 7; verticalMagnification: 48 }
+            Node { objectName: "Anchored"; AnchorMultiResolution { pixelInsetY: 96; yTransform: 3 } } })");
+    EXPECT_EQ(FindByName(anchored, "Anchored")->property("position").value<QVector3D>(),
+              QVector3D(-3125, 5000, 3 + 7 + 2 - 10));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "framework/constants/Strings.h"
 #include "gameplay/board/BasePiece.h"
 #include "gameplay/board/BasePlane.h"
+#include "gameplay/board/BoardNode.h"
+#include "gameplay/board/ChessStorageManager.h"
 #include "gameplay/board/ObjectsStorage.h"
+#include "gameplay/board/PoolManager.h"
 #include "gameplay/board/meshes/PieceSets.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Stage.h"
@@ -132,6 +136,76 @@ TEST_F(BoardObjectsTest, TheRegistryFindsTheLivingObjectsOfAType)
     EXPECT_EQ(storage.GetObjectByType(GameTypeEnum::WhiteQueen), nullptr);
     EXPECT_EQ(storage.GetCount(), 4);
     storage.DestroyAllObjects();
+}
+
+TEST_F(BoardObjectsTest, TheRegistryCopiesThePieceTemplatesByKind)
+{
+    PoolManager& pool = PoolManager::Instance();
+    for (const auto& [type, path] : Strings::UriResourceDictionaryPiece)
+        EXPECT_TRUE(pool.GetInstanceByType(type) && pool.GetInstanceByType(type)->isReady()) << path.toStdString();
+    EXPECT_EQ(pool.GetInstanceByType(GameTypeEnum::ChessCell), nullptr);
+    EXPECT_TRUE(pool.GetStorageOfInstances().empty());
+
+    BaseBoardObject& bishop = storage.AddBoardObject(GameTypeEnum::WhiteBishop);
+    EXPECT_EQ(bishop.SceneObject()->parent(), Stage::Instance().UiRoot());
+    auto* queen = qobject_cast<BoardNode*>(
+        storage.AddBoardObject(GameTypeEnum::BlackQueen, {3, 0, -6}, Stage::Instance().OverlayRoot()).SceneObject());
+    EXPECT_EQ(queen->parentItem(), Stage::Instance().OverlayRoot());
+    EXPECT_EQ(queen->Place(), QVector3D(3, 0, -6));
+    EXPECT_EQ(queen->Material(), "ebony");
+    EXPECT_EQ(qobject_cast<BoardNode*>(storage.AddBoardObject(GameTypeEnum::BlackKnight, {0, 0, 3}).SceneObject())
+                  ->parentItem(),
+              Stage::Instance().UiRoot());
+    EXPECT_THAT(storage.GetListOfObjectsByType(GameTypeEnum::WhiteBishop), ElementsAre(&bishop));
+    EXPECT_EQ(bishop.GetPieceColor(), GameTypeColor::White);
+    EXPECT_EQ(GetComponent<BaseBoardObject>(queen)->GetPieceColor(), GameTypeColor::Black);
+
+    // A kind without a template makes nothing, and leaves nothing behind.
+    const std::size_t objects = ObjectsUnder(Stage::Instance().UiRoot()).size();
+    EXPECT_THAT([&] { storage.AddBoardObject(GameTypeEnum::MoveParticle); },
+                testing::ThrowsMessage<std::invalid_argument>("MoveParticleNull BaseBoardObject, but it is important"));
+    EXPECT_EQ(ObjectsUnder(Stage::Instance().UiRoot()).size(), objects);
+    EXPECT_EQ(storage.GetCount(), 3);
+    storage.DestroyAllObjects();
+}
+
+TEST_F(BoardObjectsTest, TheSingleRegistryIsEmptyAfterDestroyAllObjectsAndWithEveryNewContainer)
+{
+    ObjectsStorage& single = ObjectsStorage::Instance();
+    EXPECT_EQ(&ObjectsStorage::Instance(), &single);
+    const Ref<BasePiece> pawn = GetComponent<BasePiece>(single.AddBoardObject(GameTypeEnum::WhitePawn).SceneObject());
+    EXPECT_EQ(ObjectsStorage::Instance().GetCount(), 1);
+    EXPECT_EQ(storage.GetCount(), 0);
+
+    ObjectsStorage::Instance().DestroyAllObjects();
+    EXPECT_FALSE(pawn);
+    EXPECT_EQ(ObjectsStorage::Instance().GetCount(), 0);
+
+    ObjectsStorage::Instance().AddBoardObject(GameTypeEnum::BlackPawn);
+    game.Stop();
+    game.Start();
+    EXPECT_EQ(ObjectsStorage::Instance().GetCount(), 0);
+}
+
+TEST_F(BoardObjectsTest, TheCellRegistryKeepsOneObjectASquare)
+{
+    ChessStorageManager& cells = ChessStorageManager::Instance();
+    EXPECT_EQ(&cells.Registry(), &ObjectsStorage::Instance());
+    EXPECT_EQ(&ChessStorageManager::Instance(), &cells);
+
+    BasePiece* first = MakePiece(GameTypeEnum::WhiteRook);
+    BasePiece* second = MakePiece(GameTypeEnum::BlackRook);
+    cells.AddChess(GameTypeEnum::WhiteRook, GameCells::A1);
+    EXPECT_EQ(cells.GetChessFigures(GameCells::A1), nullptr);
+    cells.AddoDictionary(GameCells::A1, first);
+    cells.AddoDictionary(GameCells::H8, first);
+    cells.AddoDictionary(GameCells::H8, second);
+    EXPECT_EQ(cells.GetChessFigures(GameCells::A1), first);
+    EXPECT_EQ(cells.GetChessFigures(GameCells::H8), second);
+    EXPECT_THROW(cells.GetPositionsFigures(GameTypeEnum::WhiteRook), std::logic_error);
+
+    Destroy(second->SceneObject());
+    EXPECT_EQ(cells.GetChessFigures(GameCells::H8), nullptr);
 }
 
 TEST(StrategyConfigurationTest, AConfigurationStartsAsNothingAndItsCloneIsApart)
