@@ -191,7 +191,7 @@ TEST_F(MatchTest, TheInformationPopupListsEachMoveUnderTheSideThatMadeIt)
     EXPECT_THAT(lines, ElementsAre(".. e8-g8", ".. h8-f8", "e1-c1 ..", "a1-d1 a7-a6", "a2-a3"));
 }
 
-TEST_F(MatchTest, TheInformationPopupTintsItsRowsByTheirParity)
+TEST_F(MatchTest, TheInformationPopupTintsItsRowsByTheirParityWhileTheSidesTakeTurns)
 {
     // By row: the mover's tint, the captured piece's and whether the row is shaded. No tint is the picture's own
     // colours.
@@ -217,11 +217,15 @@ TEST_F(MatchTest, TheInformationPopupTintsItsRowsByTheirParity)
     game.PressBack();
     player.Leave();
 
-    // The row's number decides, not the piece: here Black begins.
-    Open("4k3/8/2p5/3n4/8/2N5/P7/4K3 b - - 0 1");
+    // Where the count no longer tells the side, after a castling's second entry or when Black begins, the piece
+    // that moved does.
+    Open("4k3/8/2p5/3n4/8/2N5/P7/4K2R b K - 0 1");
     player.Reply("d5-c3");
+    player.Play("e1g1");
+    player.Reply("c6-c5");
     OpenInfo();
-    EXPECT_THAT(rows(), ElementsAre(Pair("1", std::tuple(own, black, true))));
+    EXPECT_THAT(rows(), ElementsAre(Pair("1", std::tuple(black, own, false)), Pair("2", std::tuple(own, black, true)),
+                                    Pair("3", std::tuple(own, black, true)), Pair("4", std::tuple(black, own, false))));
 }
 
 TEST_F(MatchTest, TheLiveMoveListDrawsItsPiecesInTheChosenSet)

@@ -1,5 +1,6 @@
 #include "screens/game/UIMoveItem.h"
 
+#include "framework/constants/Helpers.h"
 #include "gameplay/themes/ThemesManager.h"
 
 namespace {
@@ -14,12 +15,14 @@ void UIMoveItem::Init(int count, const MessageOnBoard& messageOnBoard)
 {
     lblCount->SetText(QString::number(count));
     lblMove->SetText(messageOnBoard.Move);
-    // Odd rows are the first side's and even rows the second's, which shows its mover in black and the piece that it
-    // took in white, on no background.
-    const bool isOdd = count % 2 == 1;
-    imagePiece1->SetTint(isOdd ? White : Black);
-    imagePiece2->SetTint(isOdd ? Black : White);
-    back->setVisible(isOdd);
+    // White's rows show its mover in its own colours and the piece that it took in black, on the shaded background;
+    // Black's the other way round, on none. While the sides take turns from White that is the parity of the count,
+    // but after a castling's second entry, or when Black begins, the count would paint a side's pieces in the other's
+    // colour: the piece that moved tells the side.
+    const bool isWhite = Helpers::GetSpriteColor(messageOnBoard.Piece) != GameTypeColor::Black;
+    imagePiece1->SetTint(isWhite ? White : Black);
+    imagePiece2->SetTint(isWhite ? Black : White);
+    back->setVisible(isWhite);
     imagePiece1->SetSource(ThemesManager->GetPiece(messageOnBoard.Piece).Sprite);
     imagePiece2->SetSource(ThemesManager->GetPiece(messageOnBoard.BrokenPiece).Sprite);
     objPiece2->setVisible(messageOnBoard.BrokenPiece != GameTypeEnum::None);
