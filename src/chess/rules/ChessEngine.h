@@ -39,7 +39,7 @@ public:
     /// The colour and kind on a square ("wK", "bp"), or an empty text.
     std::string c0_D_what_at(std::string_view square) const;
 
-    /// False for a name that is not on the board.
+    /// Whether no piece stands on the named square; false for a name that is not on the board.
     bool c0_D_is_empty(std::string_view square) const;
 
     /// Whether a piece of another colour than `mycolor` ("w" or "b") stands on the square.
@@ -132,8 +132,9 @@ public:
 
 private:
     void c0_set_FEN(std::string_view fen);
-    void c0_set_board_situation(std::string c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR, bool c0_w_00, bool c0_bK,
-                                bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas, std::string c0_ml, int c0_s);
+    void c0_set_board_situation(std::string_view c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR, bool c0_w_00,
+                                bool c0_bK, bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas, std::string c0_ml,
+                                int c0_s);
     void c0_add_piece(const Rules::Entry& entry);
     void c0_clear_at(Rules::Square square);
     Rules::Piece PieceAt(Rules::Square square) const;

@@ -67,6 +67,15 @@ std::string CastlingField(const RulesState& state)
     return field.empty() ? "-" : field;
 }
 
+void ClearCastlingFlags(RulesState& state)
+{
+    for (const Castling& castling : Castlings) {
+        state.*castling.RookMoved = false;
+        state.*castling.KingMoved() = false;
+        state.*castling.Castled() = false;
+    }
+}
+
 } // namespace
 
 ChessEngine ChessEngine::FromFEN(std::string fen)
@@ -81,9 +90,10 @@ ChessEngine ChessEngine::FromFEN(std::string fen)
 void ChessEngine::c0_set_start_position(std::string c0_mlist)
 {
     if (c0_start_FEN.empty()) {
-        // Nothing has moved yet, and nobody has castled.
-        c0_set_board_situation(std::string(StandardStart), false, false, false, false, false, false, false, false, 0,
-                               "", 1);
+        c0_position = StandardStart;
+        c0_sidemoves = 1;
+        c0_lastmovepawn = 0;
+        ClearCastlingFlags(*this);
     } else {
         c0_set_FEN(c0_start_FEN);
         if (c0_fischer)
@@ -145,20 +155,20 @@ void ChessEngine::c0_set_FEN(std::string_view fen)
     const char enPassantFile = field(2).front();
     const int enPassant = enPassantFile >= 'a' && enPassantFile <= 'h' ? enPassantFile - 'a' + 1 : 0;
 
-    c0_set_board_situation(std::move(figures), kingsMoved, lacks('Q'), lacks('K'), false, kingsMoved, lacks('q'),
-                           lacks('k'), false, enPassant, c0_moveslist, field(0) == "b" ? -1 : 1);
+    c0_set_board_situation(figures, kingsMoved, lacks('Q'), lacks('K'), false, kingsMoved, lacks('q'), lacks('k'),
+                           false, enPassant, c0_moveslist, field(0) == "b" ? -1 : 1);
     c0_fisch_castl_save(castling);
 }
 
-// NOLINTBEGIN(performance-unnecessary-value-param): either text may be this object's own, which is replaced.
-void ChessEngine::c0_set_board_situation(std::string c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR, bool c0_w_00,
-                                         bool c0_bK, bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas,
+void ChessEngine::c0_set_board_situation(std::string_view c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR,
+                                         bool c0_w_00, bool c0_bK, bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas,
                                          std::string c0_ml, int c0_s)
-// NOLINTEND(performance-unnecessary-value-param)
 {
+    // The list may be the position itself, so it is read before the position is cleared.
+    const std::vector<Entry> figures = ReadEntries(c0_figlist);
     c0_moving = false;
     c0_position.clear();
-    for (const Entry& entry : ReadEntries(c0_figlist))
+    for (const Entry& entry : figures)
         c0_add_piece(entry);
     c0_wKingmoved = c0_wK;
     c0_wLRockmoved = c0_wLR;

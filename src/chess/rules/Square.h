@@ -23,13 +23,13 @@ inline std::string fromCharCode(int code)
 /// The named square of a rank and a file: rank 2 and file 5 give "e2".
 inline std::string c0_convE2(int rank, int file)
 {
-    return fromCharCode('a' - 1 + file) + fromCharCode('0' + rank);
+    return {static_cast<char>('a' - 1 + file), static_cast<char>('0' + rank)};
 }
 
 /// The numbered square of a rank and a file, rank digit first: rank 2 and file 5 give "25".
 inline std::string c0_conv52(int rank, int file)
 {
-    return fromCharCode('0' + rank) + fromCharCode('0' + file);
+    return {static_cast<char>('0' + rank), static_cast<char>('0' + file)};
 }
 
 /// A rank and a file, each from 1 to 8 on the board; also a step between two squares.

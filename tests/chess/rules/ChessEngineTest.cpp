@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace {
 
 using testing::EndsWith;
@@ -116,18 +118,19 @@ TEST(ChessEngine, TellsTheLastMoveOfItsList)
 TEST(ChessEngine, AsksWhichPieceAPawnBecomesOnlyWhenNoneWasChosen)
 {
     const std::string fen = "8/P6k/8/8/8/8/8/7K w - - 0 1";
-    const std::pair<int, const char*> cases[] = {{0, "wQ"}, {1, "wR"}, {2, "wB"}, {3, "wN"}};
+    const std::pair<std::size_t, const char*> cases[] = {{0, "wQ"}, {1, "wR"}, {2, "wB"}, {3, "wN"}};
     for (const auto& [noes, piece] : cases) {
         ChessEngine game = ChessEngine::FromFEN(fen);
         std::vector<std::string> questions;
-        game.SetConfirm([&](const std::string& question) {
+        const std::size_t refusals = noes;
+        game.SetConfirm([&questions, refusals](const std::string& question) {
             questions.push_back(question);
-            return questions.size() > static_cast<std::size_t>(noes);
+            return questions.size() > refusals;
         });
         game.c0_move_to("a7", "a8");
         EXPECT_EQ(game.c0_D_what_at("a8"), piece);
         EXPECT_EQ(game.c0_moveslist, "a7a8[" + std::string(1, piece[1]) + "]");
-        EXPECT_EQ(questions.size(), std::min(noes + 1, 3)) << piece;
+        EXPECT_EQ(questions.size(), std::min<std::size_t>(noes + 1, 3)) << piece;
 
         // Taking back and replaying the list asks nothing again.
         questions.clear();
