@@ -18,6 +18,7 @@ class ChessEngine : public RulesState
 {
 public:
     using Log = std::function<void(const std::string&)>;
+    using Confirm = std::function<bool(const std::string&)>;
 
     ChessEngine() = default;
     explicit ChessEngine(RulesState state) : RulesState(std::move(state)) {}
@@ -37,6 +38,12 @@ public:
 
     /// The colour and kind on a square ("wK", "bp"), or an empty text.
     std::string c0_D_what_at(std::string_view square) const;
+
+    /// Whether no piece stands on the named square; false for a name that is not on the board.
+    bool c0_D_is_empty(std::string_view square) const;
+
+    /// Whether a piece of another colour than `mycolor` ("w" or "b") stands on the square.
+    bool c0_D_is_enemy(std::string_view square, std::string_view mycolor) const;
 
     // Moves
 
@@ -58,8 +65,16 @@ public:
     /// Whether that colour is stalemated.
     bool c0_D_is_pate_to_king(std::string_view colour) const;
 
+    /// The last entry of the move list, as in "e2e4" or "e7e8[Q]", or an empty text.
+    std::string c0_D_last_move_was() const;
+
     /// Drops the last move and rebuilds the position, the side to move included.
     void c0_take_back();
+
+    /// Where a played move asks which piece a pawn on the last rank becomes, when `c0_become_from_engine` names
+    /// none. The question is put for the queen, the rook and the bishop in turn, and the first yes decides; after
+    /// three noes it is the knight. Without an answerer every question is answered yes.
+    void SetConfirm(Confirm confirm) { _confirm = std::move(confirm); }
 
     // Notation
 
@@ -117,6 +132,9 @@ public:
 
 private:
     void c0_set_FEN(std::string_view fen);
+    void c0_set_board_situation(std::string_view c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR, bool c0_w_00,
+                                bool c0_bK, bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas, std::string c0_ml,
+                                int c0_s);
     void c0_add_piece(const Rules::Entry& entry);
     void c0_clear_at(Rules::Square square);
     Rules::Piece PieceAt(Rules::Square square) const;
@@ -129,6 +147,8 @@ private:
     void UpdateRookFlags(Rules::Piece piece, Rules::Square from, Rules::Square to);
     void MoveKing(Rules::Piece king, Rules::Square from, Rules::Square to, bool c0_draw);
     char MovePawn(Rules::Square from, Rules::Square to, bool c0_draw);
+    char ChoosePromotion() const;
+    bool window_confirm(const std::string& text) const;
     bool ReplayMove(std::string_view move);
     std::string ListMoves(const std::vector<Rules::Entry>& pieces);
 
@@ -140,4 +160,5 @@ private:
     void Report(const std::string& message) const;
 
     Log _log;
+    Confirm _confirm;
 };

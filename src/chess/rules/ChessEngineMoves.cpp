@@ -46,21 +46,24 @@ bool ChessEngine::c0_D_is_check_to_king(std::string_view colour) const
 
 bool ChessEngine::c0_D_is_mate_to_king(std::string_view colour) const
 {
-    const LocalBoard board(*this);
-    return IsColour(colour) && board.c0_is_check_to_king(colour[0]) && !board.HasLegalMove(colour[0]);
+    return IsColour(colour) && LocalBoard(*this).c0_is_mate_to_king(colour[0], false);
 }
 
 bool ChessEngine::c0_D_is_pate_to_king(std::string_view colour) const
 {
     const LocalBoard board(*this);
-    return IsColour(colour) && !board.c0_is_check_to_king(colour[0]) && !board.HasLegalMove(colour[0]);
+    return IsColour(colour) && board.c0_is_pate_to_king(colour[0]) && !board.c0_is_mate_to_king(colour[0], false);
+}
+
+std::string ChessEngine::c0_D_last_move_was() const
+{
+    const auto moves = SplitMoveList(c0_moveslist);
+    return moves.empty() ? std::string() : std::string(moves.back());
 }
 
 void ChessEngine::c0_take_back()
 {
-    const auto moves = SplitMoveList(c0_moveslist);
-    const std::size_t lastLength = moves.empty() ? 0 : moves.back().size();
-    c0_set_start_position(c0_moveslist.substr(0, c0_moveslist.size() - lastLength));
+    c0_set_start_position(c0_moveslist.substr(0, c0_moveslist.size() - c0_D_last_move_was().size()));
 }
 
 /// With `c0_draw` the move is also recorded and queued. False when there is nothing to move.
@@ -140,19 +143,39 @@ char ChessEngine::MovePawn(Square from, Square to, bool c0_draw)
     if (to.Rank != 1 && to.Rank != BoardSide)
         return Pawn;
 
-    // After a replay that ended with castling the wish is "0", which is no piece.
+    // After a replay that ended with castling the wish is "0", which is no piece. A silent move asks nobody: a
+    // replay must give the position that was played.
     const char wish = c0_become_from_engine[0];
-    const char kind = IsPromotionPiece(wish) ? wish : Queen;
+    const char kind = IsPromotionPiece(wish) ? wish : c0_draw ? ChoosePromotion() : Queen;
     if (c0_draw)
         c0_become = kind;
     return kind;
+}
+
+char ChessEngine::ChoosePromotion() const
+{
+    constexpr std::pair<char, const char*> Offers[] = {
+        {Queen, "Promote the pawn to a queen?"},
+        {Rook, "Promote the pawn to a rook?"},
+        {Bishop, "Promote the pawn to a bishop?"},
+    };
+    for (const auto& [kind, question] : Offers) {
+        if (window_confirm(question))
+            return kind;
+    }
+    return Knight;
+}
+
+bool ChessEngine::window_confirm(const std::string& text) const
+{
+    return !_confirm || _confirm(text);
 }
 
 /// Plays a move-list entry silently and passes the turn.
 bool ChessEngine::ReplayMove(std::string_view move)
 {
     const auto listed = ListedMove::Parse(move);
-    c0_become_from_engine = listed && listed->Suffix ? std::string(1, listed->Suffix) : std::string();
+    c0_become_from_engine = listed && listed->Suffix ? fromCharCode(listed->Suffix) : std::string();
     if (!(c0_fischer ? c0_fischer_cstl_move(move, false) : listed && c0_moveto(listed->From, listed->To, false)))
         return false;
     c0_sidemoves = -c0_sidemoves;

@@ -67,11 +67,11 @@ std::string CastlingField(const RulesState& state)
     return field.empty() ? "-" : field;
 }
 
-void ReadCastlingField(RulesState& state, std::string_view field)
+void ClearCastlingFlags(RulesState& state)
 {
     for (const Castling& castling : Castlings) {
-        state.*castling.RookMoved = field.find(castling.FenLetter) == std::string_view::npos;
-        state.*castling.KingMoved() = field.find('-') != std::string_view::npos;
+        state.*castling.RookMoved = false;
+        state.*castling.KingMoved() = false;
         state.*castling.Castled() = false;
     }
 }
@@ -93,7 +93,7 @@ void ChessEngine::c0_set_start_position(std::string c0_mlist)
         c0_position = StandardStart;
         c0_sidemoves = 1;
         c0_lastmovepawn = 0;
-        ReadCastlingField(*this, "KQkq");
+        ClearCastlingFlags(*this);
     } else {
         c0_set_FEN(c0_start_FEN);
         if (c0_fischer)
@@ -109,10 +109,9 @@ void ChessEngine::c0_set_start_position(std::string c0_mlist)
             break;
         c0_moveslist += move;
     }
-    if (!c0_start_FEN.empty()) {
-        c0_become.clear();
-        c0_become_from_engine.clear();
-    }
+    if (!c0_start_FEN.empty())
+        c0_set_board_situation(c0_position, c0_wKingmoved, c0_wLRockmoved, c0_wRRockmoved, c0_w00, c0_bKingmoved,
+                               c0_bLRockmoved, c0_bRRockmoved, c0_b00, c0_lastmovepawn, c0_moveslist, c0_sidemoves);
 }
 
 std::string ChessEngine::GetCurrentFEN() const
@@ -129,20 +128,61 @@ std::string ChessEngine::c0_D_what_at(std::string_view square) const
     return piece.Kind ? std::string{piece.Colour, piece.Kind} : std::string();
 }
 
+bool ChessEngine::c0_D_is_empty(std::string_view square) const
+{
+    const auto at = Square::FromName(square);
+    return at && FindEntry(c0_position, *at) == std::string::npos;
+}
+
+bool ChessEngine::c0_D_is_enemy(std::string_view square, std::string_view mycolor) const
+{
+    const std::string what = c0_D_what_at(square);
+    return !what.empty() && what.substr(0, 1) != mycolor;
+}
+
 void ChessEngine::c0_set_FEN(std::string_view fen)
 {
     const std::string_view placement = fen.substr(0, fen.find(' '));
     const auto fields = SplitFields(fen.substr(placement.size()));
     const auto field = [&fields](std::size_t index) { return index < fields.size() ? fields[index] : "-"; };
 
-    c0_position.clear();
+    std::string figures;
     for (const Entry& entry : ReadPlacement(placement))
-        c0_add_piece(entry);
-    c0_sidemoves = field(0) == "b" ? -1 : 1;
-    ReadCastlingField(*this, field(1));
-    c0_fisch_castl_save(field(1));
+        figures += entry.Text();
+    const std::string_view castling = field(1);
+    const auto lacks = [castling](char letter) { return castling.find(letter) == std::string_view::npos; };
+    const bool kingsMoved = !lacks('-');
     const char enPassantFile = field(2).front();
-    c0_lastmovepawn = enPassantFile >= 'a' && enPassantFile <= 'h' ? enPassantFile - 'a' + 1 : 0;
+    const int enPassant = enPassantFile >= 'a' && enPassantFile <= 'h' ? enPassantFile - 'a' + 1 : 0;
+
+    c0_set_board_situation(figures, kingsMoved, lacks('Q'), lacks('K'), false, kingsMoved, lacks('q'), lacks('k'),
+                           false, enPassant, c0_moveslist, field(0) == "b" ? -1 : 1);
+    c0_fisch_castl_save(castling);
+}
+
+void ChessEngine::c0_set_board_situation(std::string_view c0_figlist, bool c0_wK, bool c0_wLR, bool c0_wRR,
+                                         bool c0_w_00, bool c0_bK, bool c0_bLR, bool c0_bRR, bool c0_b_00, int c0_elpas,
+                                         std::string c0_ml, int c0_s)
+{
+    // The list may be the position itself, so it is read before the position is cleared.
+    const std::vector<Entry> figures = ReadEntries(c0_figlist);
+    c0_moving = false;
+    c0_position.clear();
+    for (const Entry& entry : figures)
+        c0_add_piece(entry);
+    c0_wKingmoved = c0_wK;
+    c0_wLRockmoved = c0_wLR;
+    c0_wRRockmoved = c0_wRR;
+    c0_w00 = c0_w_00;
+    c0_bKingmoved = c0_bK;
+    c0_bLRockmoved = c0_bLR;
+    c0_bRRockmoved = c0_bRR;
+    c0_b00 = c0_b_00;
+    c0_lastmovepawn = c0_elpas;
+    c0_sidemoves = c0_s;
+    c0_moveslist = std::move(c0_ml);
+    c0_become.clear();
+    c0_become_from_engine.clear();
 }
 
 void ChessEngine::c0_add_piece(const Entry& entry)
@@ -173,8 +213,7 @@ void ChessEngine::Relocate(Square from, Square to, char kind)
 
 std::string ChessEngine::EnPassantField() const
 {
-    const auto moves = SplitMoveList(c0_moveslist);
-    const auto last = moves.empty() ? std::nullopt : ListedMove::Parse(moves.back());
+    const auto last = ListedMove::Parse(c0_D_last_move_was());
     if (!last || last->From.File != c0_lastmovepawn || !IsDoubleStep(last->From, last->To) ||
         PieceAt(last->To).Kind != Pawn)
         return "-";

@@ -46,9 +46,14 @@ bool LocalBoard::c0_is_check_to_king(char colour) const
     return king && IsAttacked(*king, Opponent(colour));
 }
 
-bool LocalBoard::HasLegalMove(char colour) const
+bool LocalBoard::c0_is_mate_to_king(char c0_ZKcolor, bool c0_just_mate) const
 {
-    return std::ranges::any_of(ReadEntries(_state.c0_position), [&](const Entry& entry) {
+    return (c0_just_mate || c0_is_check_to_king(c0_ZKcolor)) && c0_is_pate_to_king(c0_ZKcolor);
+}
+
+bool LocalBoard::c0_is_pate_to_king(char colour) const
+{
+    return std::ranges::none_of(ReadEntries(_state.c0_position), [&](const Entry& entry) {
         return entry.What.Colour == colour && !Targets(entry.At).empty();
     });
 }

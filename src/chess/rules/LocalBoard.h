@@ -19,7 +19,11 @@ public:
     /// A colour without a king is never in check.
     bool c0_is_check_to_king(char colour) const;
 
-    bool HasLegalMove(char colour) const;
+    /// Whether that colour has no legal move and is in check, or need not be with `c0_just_mate`.
+    bool c0_is_mate_to_king(char c0_ZKcolor, bool c0_just_mate) const;
+
+    /// Whether that colour has no legal move, in check or not.
+    bool c0_is_pate_to_king(char colour) const;
 
     /// The squares that a piece may move to, in the order of the move listing.
     std::vector<Square> Targets(Square from) const;

@@ -8,6 +8,30 @@ namespace Rules {
 
 constexpr int BoardSide = 8;
 
+/// The code of the character at `index`, or 0 past the end of the text.
+constexpr int charCodeAt(std::string_view text, std::size_t index)
+{
+    return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
+}
+
+/// A text of the one character with this code.
+inline std::string fromCharCode(int code)
+{
+    return std::string(1, static_cast<char>(code));
+}
+
+/// The named square of a rank and a file: rank 2 and file 5 give "e2".
+inline std::string c0_convE2(int rank, int file)
+{
+    return {static_cast<char>('a' - 1 + file), static_cast<char>('0' + rank)};
+}
+
+/// The numbered square of a rank and a file, rank digit first: rank 2 and file 5 give "25".
+inline std::string c0_conv52(int rank, int file)
+{
+    return {static_cast<char>('0' + rank), static_cast<char>('0' + file)};
+}
+
 /// A rank and a file, each from 1 to 8 on the board; also a step between two squares.
 struct Square
 {
@@ -17,16 +41,15 @@ struct Square
     /// The square named by the first two characters, as in "e2".
     static constexpr std::optional<Square> FromName(std::string_view name)
     {
-        if (name.size() < 2)
-            return std::nullopt;
-        const Square square{name[1] - '0', name[0] - 'a' + 1};
+        // A missing character has the code 0, which puts the square off the board.
+        const Square square{charCodeAt(name, 1) - '0', charCodeAt(name, 0) - 'a' + 1};
         return square.IsOnBoard() ? std::optional(square) : std::nullopt;
     }
 
     constexpr bool IsOnBoard() const { return Rank >= 1 && Rank <= BoardSide && File >= 1 && File <= BoardSide; }
     constexpr char FileLetter() const { return static_cast<char>('a' + File - 1); }
     constexpr char RankDigit() const { return static_cast<char>('0' + Rank); }
-    std::string Name() const { return {FileLetter(), RankDigit()}; }
+    std::string Name() const { return c0_convE2(Rank, File); }
 
     constexpr Square operator+(Square step) const { return {Rank + step.Rank, File + step.File}; }
     constexpr bool operator==(const Square&) const = default;

@@ -1,7 +1,9 @@
 #include "chess/search/ChessEngine.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <istream>
 
 namespace Search {
 
@@ -15,12 +17,34 @@ constexpr int FiftyMoveLimit = 100;
 struct SearchEnded
 {};
 
+template <typename Integer>
+Integer ReadLittleEndian(std::istream& stream)
+{
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < sizeof(Integer); ++byte)
+        value |= std::uint32_t{static_cast<std::uint8_t>(stream.get())} << byte * CHAR_BIT;
+    return static_cast<Integer>(value);
+}
+
 } // namespace
 
 ChessEngine::ChessEngine(std::istream* readstream)
 {
     if (readstream)
-        _resourceBook.Read(*readstream);
+        InitializeOpeningBook(*readstream);
+}
+
+/// Reads the resource's records, each a 32-bit hash and a 16-bit book move, both little-endian: `RecordCount` of
+/// them, or as many whole ones as the stream has.
+void ChessEngine::InitializeOpeningBook(std::istream& readstream)
+{
+    for (int record = 0; record < ResourceBook::RecordCount; ++record) {
+        const auto hash = ReadLittleEndian<std::int32_t>(readstream);
+        const auto move = ReadLittleEndian<std::int16_t>(readstream);
+        if (!readstream)
+            return;
+        _resourceBook.Add(hash, move);
+    }
 }
 
 bool ChessEngine::GetNextMove(std::string_view fen, std::string_view repetitionMoveCandidate, int depth,

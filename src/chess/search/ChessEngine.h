@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <iosfwd>
 #include <stop_token>
 
 namespace Search {
@@ -65,6 +66,7 @@ private:
         Aborted
     };
 
+    void InitializeOpeningBook(std::istream& readstream);
     bool Initialize(std::string_view fen);
     std::optional<MoveStructs> BookMove();
     MoveStructs BestMove(std::string_view repetitionMoveCandidate, int depth);

@@ -23,6 +23,18 @@ std::size_t PawnCacheIndex(SquareSet lightPawns, SquareSet darkPawns)
     return (lightPawns * Mixers[LIGHT] + darkPawns * Mixers[DARK]) >> (SQUARE_NO - PawnCacheBits);
 }
 
+/// The safety of a white king in the middlegame, which counts for less as Black's pieces leave the board.
+int EvalLightKing(int square, const PawnStructure& pawns, int darkPieceMat)
+{
+    return (kingPcSq[square] + pawns.KingShelter[LIGHT][Column(square)]) * darkPieceMat / FullPieceMat;
+}
+
+/// The same for a black king.
+int EvalDarkKing(int square, const PawnStructure& pawns, int lightPieceMat)
+{
+    return (kingPcSq[Flip(square)] + pawns.KingShelter[DARK][Column(square)]) * lightPieceMat / FullPieceMat;
+}
+
 template <int Color>
 int EvalRooksAndKing(const Board& board, const PawnStructure& pawns)
 {
@@ -34,11 +46,12 @@ int EvalRooksAndKing(const Board& board, const PawnStructure& pawns)
 
     const int enemyMat = board.PieceMat(Opponent(Color));
     for (const int square : SquaresOf(board.Pieces(Color, KING))) {
-        const int place = Relative(Color, square);
         if (enemyMat <= EndgamePieceMat)
-            score += kingEndgamePcSq[place];
+            score += kingEndgamePcSq[Relative(Color, square)];
+        else if constexpr (Color == LIGHT)
+            score += EvalLightKing(square, pawns, enemyMat);
         else
-            score += (kingPcSq[place] + pawns.KingShelter[Color][Column(square)]) * enemyMat / FullPieceMat;
+            score += EvalDarkKing(square, pawns, enemyMat);
     }
     return score;
 }

@@ -81,30 +81,21 @@ private:
         // A position from the editor may have a pawn on its last rank, with nowhere to go.
         if (row == 0)
             return;
-        const bool promotes = row == 1;
         for (const int to : SquaresOf(PawnReach[_side][from] & _enemies))
-            AddPawnMove(from, to, MoveStructs::Capture, promotes);
+            AddPlyMove(from, to, MoveStructs::Capture | MoveStructs::PawnMove);
 
         const int ahead = from + Forward(_side);
-        if (!(WithQuietMoves || promotes) || !IsFree(ahead))
+        if (!(WithQuietMoves || row == 1) || !IsFree(ahead))
             return;
-        AddPawnMove(from, ahead, 0, promotes);
+        AddPlyMove(from, ahead, MoveStructs::PawnMove);
         if (row >= PawnStartRow && IsFree(ahead + Forward(_side)))
-            AddPawnMove(from, ahead + Forward(_side), MoveStructs::DoubleStep, false);
-    }
-
-    void AddPawnMove(int from, int to, int bits, bool promotes)
-    {
-        if (!promotes)
-            return AddMove(from, to, bits | MoveStructs::PawnMove);
-        for (int piece = KNIGHT; piece <= QUEEN; ++piece)
-            AddMove(from, to, bits | MoveStructs::PawnMove | MoveStructs::Promotion, piece);
+            AddPlyMove(from, ahead + Forward(_side), MoveStructs::DoubleStep | MoveStructs::PawnMove);
     }
 
     void AddLeaps(int from, SquareSet reach)
     {
         for (const int to : SquaresOf(reach & (WithQuietMoves ? ~_occupied | _enemies : _enemies)))
-            AddMove(from, to, _enemies & Only(to) ? MoveStructs::Capture : 0);
+            AddPlyMove(from, to, _enemies & Only(to) ? MoveStructs::Capture : 0);
     }
 
     /// Unrolled, so that each direction's table and sense are known to the compiler.
@@ -128,19 +119,19 @@ private:
         if constexpr (WithQuietMoves) {
             for (SquareSet free = ray & ~Ray<Step>[blocker] & ~_occupied; free != 0;) {
                 const int to = nearest(free);
-                AddMove(from, to, 0);
+                AddPlyMove(from, to, 0);
                 free ^= Only(to);
             }
         }
         if (ray & _enemies & Only(blocker))
-            AddMove(from, blocker, MoveStructs::Capture);
+            AddPlyMove(from, blocker, MoveStructs::Capture);
     }
 
     void AddCastling()
     {
         for (const CastlingRule& rule : CastlingRules) {
             if ((_board.Castle() & rule.Right) && rule.Color == _side)
-                AddMove(rule.KingFrom, rule.KingTo, MoveStructs::Castling);
+                AddPlyMove(rule.KingFrom, rule.KingTo, MoveStructs::Castling);
         }
     }
 
@@ -150,15 +141,30 @@ private:
         if (target == NoSquare)
             return;
         for (const int from : SquaresOf(PawnReach[Opponent(_side)][target] & _board.Pieces(_side, PAWN)))
-            AddPawnMove(from, target, MoveStructs::Capture | MoveStructs::EnPassant, false);
+            AddPlyMove(from, target, MoveStructs::Capture | MoveStructs::EnPassant | MoveStructs::PawnMove);
     }
 
     bool IsFree(int square) const { return (_occupied & Only(square)) == 0; }
 
-    void AddMove(int from, int to, int bits, int promote = 0)
+    /// Hands one move to the caller, or a pawn's move to its last rank as its four promotions.
+    void AddPlyMove(int from, int to, int bits)
     {
-        _add(MoveStructs{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                         static_cast<std::uint8_t>(promote), static_cast<std::uint8_t>(bits)});
+        if ((bits & MoveStructs::PawnMove) && Row(Relative(_side, to)) == Row(A8))
+            return AddPlyPromotionMove(from, to, bits);
+        _add(Encode(from, to, bits));
+    }
+
+    /// The knight first and the queen last: the ordering scores rise with the piece.
+    void AddPlyPromotionMove(int from, int to, int bits)
+    {
+        for (int piece = KNIGHT; piece <= QUEEN; ++piece)
+            _add(Encode(from, to, bits | MoveStructs::Promotion, piece));
+    }
+
+    static constexpr MoveStructs Encode(int from, int to, int bits, int promote = 0)
+    {
+        return {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(promote),
+                static_cast<std::uint8_t>(bits)};
     }
 
     const Board& _board;

@@ -14,11 +14,13 @@ constexpr int ROOK_SEMI_OPEN_FILE_BONUS = 10;
 constexpr int ROOK_OPEN_FILE_BONUS = 15;
 constexpr int OpenFileByKingPenalty = 10;
 
+/// Row 0 is rank 8 and this is rank 1: White's pawns advance from here towards row 0, Black's towards here.
 constexpr int HomeRow = 7;
-constexpr int NoOwnPawn = 0;
-constexpr int NoEnemyPawn = HomeRow;
+constexpr int NoLightPawn = 0;
+constexpr int NoDarkPawn = HomeRow;
 
-/// What a file in front of the king costs, by the row of the own pawn and by the row of the enemy pawn on it.
+/// What a file in front of the king costs, by the row of the own pawn and by the row of the enemy pawn on it, both
+/// counted as the king's side sees the board.
 constexpr std::array<int, BoardWidth> ShieldPenalty{25, 20, 20, 20, 20, 10, 0, 20};
 constexpr std::array<int, BoardWidth> StormPenalty{0, 0, 0, 0, 5, 10, 0, 15};
 
@@ -30,78 +32,131 @@ constexpr int FileOfColumn(int column)
     return column + 1;
 }
 
-/// The rearmost pawn of both sides on each file, with the board turned so that the own side plays up to row 0.
+constexpr int FileOf(int square)
+{
+    return FileOfColumn(Column(square));
+}
+
+/// What one pawn's place among the others is worth to its side.
+struct PawnFeatures
+{
+    bool Doubled;
+    bool Isolated;
+    bool Backward;
+    bool Passed;
+    /// Rows that the pawn has come from its home row.
+    int Advance;
+
+    constexpr int Score() const
+    {
+        int score = Doubled ? -DOUBLED_PAWN_PENALTY : 0;
+        if (Isolated)
+            score -= ISOLATED_PAWN_PENALTY;
+        else if (Backward)
+            score -= BACKWARDS_PAWN_PENALTY;
+        return Passed ? score + Advance * PASSED_PAWN_BONUS : score;
+    }
+};
+
+/// By file, the row of the rearmost pawn of each side: White's nearest rank 1, Black's nearest rank 8.
 class PawnRanks
 {
 public:
-    PawnRanks(int color, SquareSet ownPawns, SquareSet enemyPawns)
+    PawnRanks(SquareSet lightPawns, SquareSet darkPawns)
     {
-        _own.fill(NoOwnPawn);
-        _enemy.fill(NoEnemyPawn);
-        for (const int square : SquaresOf(ownPawns)) {
-            int& row = _own[FileOfColumn(Column(square))];
-            row = std::max(row, Row(Relative(color, square)));
+        _pawnRank[LIGHT].fill(NoLightPawn);
+        _pawnRank[DARK].fill(NoDarkPawn);
+        for (const int square : SquaresOf(lightPawns)) {
+            int& row = _pawnRank[LIGHT][FileOf(square)];
+            row = std::max(row, Row(square));
         }
-        for (const int square : SquaresOf(enemyPawns)) {
-            int& row = _enemy[FileOfColumn(Column(square))];
-            row = std::min(row, Row(Relative(color, square)));
+        for (const int square : SquaresOf(darkPawns)) {
+            int& row = _pawnRank[DARK][FileOf(square)];
+            row = std::min(row, Row(square));
         }
     }
 
-    int EvalPawn(int row, int file) const
+    /// The structure terms of a white pawn; the worth of its square is in the board's running sum.
+    int EvalLightPawn(int square) const
     {
-        int score = 0;
-        if (_own[file] > row)
-            score -= DOUBLED_PAWN_PENALTY;
-
-        const int rearmostNeighbour = std::max(_own[file - 1], _own[file + 1]);
-        if (rearmostNeighbour == NoOwnPawn)
-            score -= ISOLATED_PAWN_PENALTY;
-        else if (rearmostNeighbour < row)
-            score -= BACKWARDS_PAWN_PENALTY;
-
-        if (std::min({_enemy[file - 1], _enemy[file], _enemy[file + 1]}) >= row)
-            score += (HomeRow - row) * PASSED_PAWN_BONUS;
-        return score;
+        const auto& own = _pawnRank[LIGHT];
+        const auto& enemy = _pawnRank[DARK];
+        const int row = Row(square);
+        const int file = FileOf(square);
+        const int rearmostNeighbour = std::max(own[file - 1], own[file + 1]);
+        return PawnFeatures{.Doubled = own[file] > row,
+                            .Isolated = rearmostNeighbour == NoLightPawn,
+                            .Backward = rearmostNeighbour < row,
+                            .Passed = std::min({enemy[file - 1], enemy[file], enemy[file + 1]}) >= row,
+                            .Advance = HomeRow - row}
+            .Score();
     }
 
-    int EvalKingShelter(int file) const
+    /// The same for a black pawn.
+    int EvalDarkPawn(int square) const
     {
+        const auto& own = _pawnRank[DARK];
+        const auto& enemy = _pawnRank[LIGHT];
+        const int row = Row(square);
+        const int file = FileOf(square);
+        const int rearmostNeighbour = std::min(own[file - 1], own[file + 1]);
+        return PawnFeatures{
+            .Doubled = own[file]<row, .Isolated = rearmostNeighbour == NoDarkPawn, .Backward = rearmostNeighbour> row,
+            .Passed = std::max({enemy[file - 1], enemy[file], enemy[file + 1]}) <= row,
+            .Advance = row}
+            .Score();
+    }
+
+    /// How well the pawns on a file cover a white king behind them.
+    int EvalLightKingPawn(int file) const
+    {
+        return -ShieldPenalty[_pawnRank[LIGHT][file]] - StormPenalty[_pawnRank[DARK][file]];
+    }
+
+    /// How well the pawns on a file cover a black king behind them.
+    int EvalDarkKingPawn(int file) const
+    {
+        return -ShieldPenalty[HomeRow - _pawnRank[DARK][file]] - StormPenalty[HomeRow - _pawnRank[LIGHT][file]];
+    }
+
+    int EvalKingShelter(int color, int file) const
+    {
+        const auto kingPawn = [&](int pawnFile) {
+            return color == LIGHT ? EvalLightKingPawn(pawnFile) : EvalDarkKingPawn(pawnFile);
+        };
         if (file <= FileC)
-            return EvalKingPawn(FileA) + EvalKingPawn(FileB) + EvalKingPawn(FileC) / 2;
+            return kingPawn(FileA) + kingPawn(FileB) + kingPawn(FileC) / 2;
         if (file >= FileF)
-            return EvalKingPawn(FileH) + EvalKingPawn(FileG) + EvalKingPawn(FileF) / 2;
+            return kingPawn(FileH) + kingPawn(FileG) + kingPawn(FileF) / 2;
         return -OpenFileByKingPenalty * (IsOpen(file - 1) + IsOpen(file) + IsOpen(file + 1));
     }
 
-    int EvalRookFile(int file) const
+    int EvalRookFile(int color, int file) const
     {
-        if (_own[file] != NoOwnPawn)
+        if (_pawnRank[color][file] != (color == LIGHT ? NoLightPawn : NoDarkPawn))
             return 0;
         return IsOpen(file) ? ROOK_OPEN_FILE_BONUS : ROOK_SEMI_OPEN_FILE_BONUS;
     }
 
 private:
-    int EvalKingPawn(int file) const { return -ShieldPenalty[_own[file]] - StormPenalty[_enemy[file]]; }
-    bool IsOpen(int file) const { return _own[file] == NoOwnPawn && _enemy[file] == NoEnemyPawn; }
+    bool IsOpen(int file) const { return _pawnRank[LIGHT][file] == NoLightPawn && _pawnRank[DARK][file] == NoDarkPawn; }
 
-    std::array<int, BoardWidth + 2> _own;
-    std::array<int, BoardWidth + 2> _enemy;
+    std::array<std::array<int, BoardWidth + 2>, ColorCount> _pawnRank;
 };
 
 } // namespace
 
 PawnStructure::PawnStructure(SquareSet lightPawns, SquareSet darkPawns) : Pawns{lightPawns, darkPawns}
 {
+    const PawnRanks ranks(lightPawns, darkPawns);
+    for (const int square : SquaresOf(lightPawns))
+        Score += ranks.EvalLightPawn(square);
+    for (const int square : SquaresOf(darkPawns))
+        Score -= ranks.EvalDarkPawn(square);
     for (const int color : {LIGHT, DARK}) {
-        const PawnRanks ranks(color, Pawns[color], Pawns[Opponent(color)]);
-        for (const int square : SquaresOf(Pawns[color])) {
-            const int score = ranks.EvalPawn(Row(Relative(color, square)), FileOfColumn(Column(square)));
-            Score += color == LIGHT ? score : -score;
-        }
         for (int column = 0; column < BoardWidth; ++column) {
-            KingShelter[color][column] = static_cast<std::int8_t>(ranks.EvalKingShelter(FileOfColumn(column)));
-            RookFile[color][column] = static_cast<std::int8_t>(ranks.EvalRookFile(FileOfColumn(column)));
+            KingShelter[color][column] = static_cast<std::int8_t>(ranks.EvalKingShelter(color, FileOfColumn(column)));
+            RookFile[color][column] = static_cast<std::int8_t>(ranks.EvalRookFile(color, FileOfColumn(column)));
         }
     }
 }

@@ -2,21 +2,22 @@
 
 #include "chess/search/BookRandom.h"
 
-#include <iosfwd>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace Search {
 
-/// The opening book of the resource "book": records of a 32-bit hash and a 16-bit book move, both little-endian.
+/// The opening book of the resource "book", read by the engine: the book moves of each position.
 class ResourceBook
 {
 public:
     static constexpr int RecordCount = 2755;
 
-    /// Reads `RecordCount` records, or as many whole ones as the stream has.
-    void Read(std::istream& stream);
+    ResourceBook() { _book.reserve(RecordCount); }
+
+    /// Adds a move to the position's list.
+    void Add(std::int32_t hashKey, std::int16_t move) { _book[hashKey].push_back(move); }
 
     /// One of the position's book moves at random.
     std::optional<std::int16_t> Get(std::int32_t hashKey);

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace {
 
 using testing::EndsWith;
@@ -91,6 +93,60 @@ TEST(ChessEngine, RefusesCastlingThatTheRulesForbid)
     EXPECT_THAT(After("4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "").GetCurrentFEN(), HasSubstr(" QKqk "));
 }
 
+TEST(ChessEngine, TellsEmptySquaresAndEnemiesByName)
+{
+    const ChessEngine game = After("", "e2e4");
+    const std::tuple<const char*, bool, bool, bool> cases[] = {
+        // square, empty, an enemy of White, an enemy of Black
+        {"e4", false, false, true},  {"e2", true, false, false}, {"e7", false, true, false},
+        {"z9", false, false, false}, {"e", false, false, false}, {"", false, false, false},
+    };
+    for (const auto& [square, empty, whitesEnemy, blacksEnemy] : cases) {
+        EXPECT_EQ(game.c0_D_is_empty(square), empty) << square;
+        EXPECT_EQ(game.c0_D_is_enemy(square, "w"), whitesEnemy) << square;
+        EXPECT_EQ(game.c0_D_is_enemy(square, "b"), blacksEnemy) << square;
+    }
+}
+
+TEST(ChessEngine, TellsTheLastMoveOfItsList)
+{
+    EXPECT_EQ(After("", "").c0_D_last_move_was(), "");
+    EXPECT_EQ(After("", "e2e4e7e5").c0_D_last_move_was(), "e7e5");
+    EXPECT_EQ(After(BareCastling, "e1c1").c0_D_last_move_was(), "e1c1[0]");
+}
+
+TEST(ChessEngine, AsksWhichPieceAPawnBecomesOnlyWhenNoneWasChosen)
+{
+    const std::string fen = "8/P6k/8/8/8/8/8/7K w - - 0 1";
+    const std::pair<std::size_t, const char*> cases[] = {{0, "wQ"}, {1, "wR"}, {2, "wB"}, {3, "wN"}};
+    for (const auto& [noes, piece] : cases) {
+        ChessEngine game = ChessEngine::FromFEN(fen);
+        std::vector<std::string> questions;
+        const std::size_t refusals = noes;
+        game.SetConfirm([&questions, refusals](const std::string& question) {
+            questions.push_back(question);
+            return questions.size() > refusals;
+        });
+        game.c0_move_to("a7", "a8");
+        EXPECT_EQ(game.c0_D_what_at("a8"), piece);
+        EXPECT_EQ(game.c0_moveslist, "a7a8[" + std::string(1, piece[1]) + "]");
+        EXPECT_EQ(questions.size(), std::min<std::size_t>(noes + 1, 3)) << piece;
+
+        // Taking back and replaying the list asks nothing again.
+        questions.clear();
+        game.c0_take_back();
+        game.c0_set_start_position("a7a8");
+        EXPECT_EQ(game.c0_D_what_at("a8"), "wQ");
+        EXPECT_TRUE(questions.empty());
+    }
+
+    ChessEngine chosen = ChessEngine::FromFEN(fen);
+    chosen.SetConfirm([](const std::string&) -> bool { throw std::logic_error("asked although a piece was chosen"); });
+    chosen.c0_become_from_engine = "B";
+    chosen.c0_move_to("a7", "a8");
+    EXPECT_EQ(chosen.c0_D_what_at("a8"), "wB");
+}
+
 TEST(ChessEngine, TakesEnPassantOnlyAnEnemyPawn)
 {
     EXPECT_TRUE(After("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "").c0_D_can_be_moved("e5", "d6"));
@@ -136,6 +192,21 @@ TEST(ChessEngine, EndsAReplayAtAMoveThatCannotBePlayed)
         game.c0_set_start_position(moves);
         EXPECT_EQ(game.GetCurrentFEN(), After("", "e2e4").GetCurrentFEN()) << moves;
     }
+}
+
+TEST(Square, ConvertsBetweenNamesNumbersAndCharacterCodes)
+{
+    const std::tuple<int, int, const char*, const char*> cases[] = {
+        {2, 5, "e2", "25"}, {8, 1, "a8", "81"}, {1, 8, "h1", "18"}};
+    for (const auto& [rank, file, name, number] : cases) {
+        EXPECT_EQ(Rules::c0_convE2(rank, file), name);
+        EXPECT_EQ(Rules::c0_conv52(rank, file), number);
+        EXPECT_EQ(Rules::Square::FromName(name), (Rules::Square{rank, file}));
+    }
+    EXPECT_EQ(Rules::charCodeAt("e2", 0), 'e');
+    EXPECT_EQ(Rules::charCodeAt("e2", 2), 0);
+    EXPECT_EQ(Rules::charCodeAt("\xff", 0), 255);
+    EXPECT_EQ(Rules::fromCharCode('Q'), "Q");
 }
 
 TEST(RulesState, WritesItsFieldsInTheSavedOrder)
