@@ -35,6 +35,19 @@ QDate FirstOfMonth(QDate date)
     return {date.year(), date.month(), 1};
 }
 
+/// As a heading begins, with a capital.
+QStringList MonthNames()
+{
+    constexpr int MonthsInYear = 12;
+    const QLocale language(LocalizationManager::CurrentLocale());
+    QStringList names;
+    for (int month = 1; month <= MonthsInYear; ++month) {
+        const QString name = language.standaloneMonthName(month, QLocale::LongFormat);
+        names += language.toUpper(name.left(1)) + name.mid(1);
+    }
+    return names;
+}
+
 } // namespace
 
 void UICalendar::Awake()
@@ -47,12 +60,13 @@ void UICalendar::Awake()
         DaysCalendar.push_back(templates.Instantiate<UIDayCalendar>(*_dayCalendar, _table, {{"objectName", name}}));
     }
 
-    _nextMonth->Clicked.Subscribe(this, [this] { MoveMonth(1); });
-    _previousMonth->Clicked.Subscribe(this, [this] { MoveMonth(-1); });
+    _nextMonth->Clicked.Subscribe(this, &UICalendar::nextMonth);
+    _previousMonth->Clicked.Subscribe(this, &UICalendar::previousMonth);
     _nextButton->Clicked.Subscribe(this, &UICalendar::PlayDailyLevel);
-    LocalizationManager->LockitUpdated.Subscribe(this, &UICalendar::CreateCalendar);
-
-    DebugLogger::Log("StartOfWeek = " + QLocale::c().dayName(Culture().firstDayOfWeek()));
+    LocalizationManager->LockitUpdated.Subscribe(this, [this] {
+        Months = MonthNames();
+        CreateCalendar();
+    });
     OpenOnThisMonth();
 }
 
@@ -64,30 +78,50 @@ void UICalendar::Update()
 
 void UICalendar::OpenOnThisMonth()
 {
-    _today = Resolve<IClock>().Today();
-    iMonth = FirstOfMonth(_today);
-    _isYearShown = false;
+    CreateMonths();
     _date = StoredDate();
     CreateCalendar();
 }
 
+void UICalendar::CreateMonths()
+{
+    _today = Resolve<IClock>().Today();
+    _configs = DailyPuzzle::RewardsOf(_today.month());
+    Months = MonthNames();
+    DebugLogger::Log("StartOfWeek = " + QLocale::c().dayName(Culture().firstDayOfWeek()));
+    iMonth = FirstOfMonth(_today);
+    _isYearShown = false;
+}
+
 QDate UICalendar::StoredDate() const
 {
-    const QDate date = QDate::fromString(PreferencesWrapper::GetString(SelectedDayKey), StoredFormat);
+    const QString stored = PreferencesWrapper::GetString(SelectedDayKey);
+    const QDate date = QDate::fromString(stored, StoredFormat);
+    if (!stored.isEmpty() && !date.isValid())
+        DebugLogger::LogWarning(QString("%1 does not hold a date: \"%2\"").arg(SelectedDayKey, stored));
     return date >= FirstOfMonth(_today) && date <= _today ? date : _today;
 }
 
-void UICalendar::MoveMonth(int months)
+void UICalendar::nextMonth()
+{
+    ShowMonth(iMonth.addMonths(1), true);
+}
+
+void UICalendar::previousMonth()
+{
+    ShowMonth(iMonth.addMonths(-1), false);
+}
+
+void UICalendar::ShowMonth(QDate first, bool isYearShown)
 {
     PlayPopupSound(ListUIEffectType::ButtonClick3);
-    iMonth = iMonth.addMonths(months);
-    _isYearShown = months > 0;
+    iMonth = first;
+    _isYearShown = isYearShown;
     CreateCalendar();
 }
 
 void UICalendar::CreateCalendar()
 {
-    const QMap<int, DailyPuzzle::Reward> rewards = DailyPuzzle::RewardsOf(iMonth.month());
     const QDate firstCell = iMonth.addDays(-DateTimeExtensions::StartOfWeek(iMonth, Culture().firstDayOfWeek()));
     for (int column = 0; column < DaysInWeek; ++column) {
         const int dayOfWeek = firstCell.addDays(column).dayOfWeek();
@@ -96,7 +130,7 @@ void UICalendar::CreateCalendar()
     for (int cell = 0; cell < CountDays; ++cell) {
         const QDate date = firstCell.addDays(cell);
         if (date.month() == iMonth.month())
-            DaysCalendar[cell]->Init(date, rewards.value(date.day()), {this, &UICalendar::ChangeDay});
+            DaysCalendar[cell]->Init(date, _configs.value(date.day()), {this, &UICalendar::ChangeDay});
         else
             DaysCalendar[cell]->Init({}, {}, {});
     }
@@ -106,8 +140,12 @@ void UICalendar::CreateCalendar()
 
 void UICalendar::ShowHeader()
 {
-    const QString month = LocalizationManager->GetString("mounth_" + QString::number(iMonth.month() - 1));
-    HeaderLabel->SetText(_isYearShown ? month + ' ' + QString::number(iMonth.year()) : month);
+    // This month is named by the game's own text, another by the language's calendar.
+    const int month = iMonth.month() - 1;
+    const QString name = iMonth == FirstOfMonth(_today)
+                             ? LocalizationManager->GetString("mounth_" + QString::number(month))
+                             : Months.value(month);
+    HeaderLabel->SetText(_isYearShown ? name + ' ' + QString::number(iMonth.year()) : name);
 
     int solved = 0;
     for (int day = 0; day < iMonth.daysInMonth(); ++day)

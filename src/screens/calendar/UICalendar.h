@@ -3,6 +3,7 @@
 #include "framework/base/BehaviourHelper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "screens/calendar/DailyPuzzle.h"
 
 #include <QDate>
 #include <QQmlComponent>
@@ -32,8 +33,13 @@ protected:
 
 private:
     void OpenOnThisMonth();
+    /// Takes this month's rewards and the names of the months, and turns to this month.
+    void CreateMonths();
     QDate StoredDate() const;
-    void MoveMonth(int months);
+    /// A step to another month names its year; a step back does not.
+    void nextMonth();
+    void previousMonth();
+    void ShowMonth(QDate first, bool isYearShown);
     void CreateCalendar();
     void ShowHeader();
     void ChangeDay(QDate date);
@@ -52,6 +58,10 @@ private:
     std::vector<UIDayTitle*> _dayTitles;
     std::vector<UIDayCalendar*> DaysCalendar;
     QDate _today;
+    /// The long names of the months in the player's language, from January.
+    QStringList Months;
+    /// This month's rewards by day, which every month shown offers.
+    QMap<int, DailyPuzzle::Reward> _configs;
     /// The first day of the month that is shown.
     QDate iMonth;
     /// The header names the year after a step forward, and not after a step back.

@@ -33,12 +33,12 @@ void PopupCustomSettings::Init(GameConfig config)
 
 void PopupCustomSettings::FillUIElementsInfo()
 {
-    AddClickCommand(BtnSelectTypeNext, {this, [this] { StepTimeType(1); }});
-    AddClickCommand(BtnSelectTypePreview, {this, [this] { StepTimeType(-1); }});
-    AddClickCommand(BtnSelectLenghtNext, {this, [this] { StepLength(1); }});
-    AddClickCommand(BtnSelectLenghtPreview, {this, [this] { StepLength(-1); }});
-    AddClickCommand(BtnSideNext, {this, &PopupCustomSettings::SwitchSide});
-    AddClickCommand(BtnSidePreview, {this, &PopupCustomSettings::SwitchSide});
+    AddClickCommand(BtnSelectTypeNext, {this, &PopupCustomSettings::OnBtnSelectTypeNext});
+    AddClickCommand(BtnSelectTypePreview, {this, &PopupCustomSettings::OnBtnSelectTypePreview});
+    AddClickCommand(BtnSelectLenghtNext, {this, &PopupCustomSettings::OnBtnSelectLengthNext});
+    AddClickCommand(BtnSelectLenghtPreview, {this, &PopupCustomSettings::OnBtnSelectLengthPreview});
+    AddClickCommand(BtnSideNext, {this, &PopupCustomSettings::OnBtnSideNext});
+    AddClickCommand(BtnSidePreview, {this, &PopupCustomSettings::OnBtnSidePreview});
     AddClickCommand(BtnPlayCustomGame, {this, &PopupCustomSettings::OnBtnPlayCustomGame});
     SetView();
 }
@@ -98,6 +98,16 @@ PopupCustomSettings::Length& PopupCustomSettings::CurrentLength()
     return _timeType == TimeType::LimitCountMove ? _playerMove : _timeToGame;
 }
 
+void PopupCustomSettings::OnBtnSelectTypeNext()
+{
+    StepTimeType(1);
+}
+
+void PopupCustomSettings::OnBtnSelectTypePreview()
+{
+    StepTimeType(-1);
+}
+
 void PopupCustomSettings::StepTimeType(int direction)
 {
     constexpr int count = LastTimeType - FirstTimeType + 1;
@@ -107,18 +117,36 @@ void PopupCustomSettings::StepTimeType(int direction)
     ShowChoices();
 }
 
-void PopupCustomSettings::StepLength(int direction)
+void PopupCustomSettings::OnBtnSelectLengthNext()
+{
+    if (const Length& length = CurrentLength(); length.Value < length.Most)
+        ChangeLength(length.StepUp);
+}
+
+void PopupCustomSettings::OnBtnSelectLengthPreview()
+{
+    if (const Length& length = CurrentLength(); length.Value > length.Least)
+        ChangeLength(-length.StepDown);
+}
+
+void PopupCustomSettings::ChangeLength(int by)
 {
     Length& length = CurrentLength();
-    length.Value += direction > 0 ? length.StepUp : -length.StepDown;
+    length.Value += by;
     length.Store(length.Value);
     ShowChoices();
 }
 
-void PopupCustomSettings::SwitchSide()
+void PopupCustomSettings::OnBtnSideNext()
 {
     _playerSide = _playerSide == GameTypeColor::White ? GameTypeColor::Black : GameTypeColor::White;
     ShowChoices();
+}
+
+void PopupCustomSettings::OnBtnSidePreview()
+{
+    // With two sides, a step back is a step forward.
+    OnBtnSideNext();
 }
 
 void PopupCustomSettings::OnBtnPlayCustomGame()

@@ -47,9 +47,15 @@ private:
     void SetView();
     void ShowChoices();
     Length& CurrentLength();
+    void OnBtnSelectTypeNext();
+    void OnBtnSelectTypePreview();
     void StepTimeType(int direction);
-    void StepLength(int direction);
-    void SwitchSide();
+    /// The length of the time control that is chosen, up to its limit.
+    void OnBtnSelectLengthNext();
+    void OnBtnSelectLengthPreview();
+    void ChangeLength(int by);
+    void OnBtnSideNext();
+    void OnBtnSidePreview();
     void OnBtnPlayCustomGame();
 
     Button* BtnSelectTypeNext = nullptr;

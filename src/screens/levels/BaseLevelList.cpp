@@ -79,7 +79,7 @@ void BaseLevelList::ShowLevels()
     Scroll->Spawn(static_cast<int>(_levels.size()));
 }
 
-LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state)
+LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state) const
 {
     const bool hidesSolved = AppSettings::IsHideComplete();
     std::erase_if(levels, [&](const LevelData& level) {

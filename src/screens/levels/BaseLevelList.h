@@ -14,8 +14,26 @@ enum class LevelStateEnum
     Complete
 };
 
+/// A scrolling list of level cards, as a page of the menu holds it.
+class ILevelList
+{
+public:
+    virtual ~ILevelList() = default;
+
+    /// Shows the levels of a category that are in a state. Throws std::out_of_range for a category that has no list.
+    virtual void Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, LevelStateEnum levelStateEnum) = 0;
+    /// A tap on the card that shows the level at `dataIndex`.
+    virtual void OnSetClickCallback(QQuickItem* card, int dataIndex) = 0;
+    /// Gives a recycled card the level at `dataIndex`.
+    virtual void OnItemRefreshFree(QQuickItem* card, int dataIndex) = 0;
+    /// Remembers how far the list is scrolled.
+    virtual void SaveLastPosition() = 0;
+    /// The levels that a state keeps, in their order.
+    virtual LevelList PrepareListView(LevelList levels, LevelStateEnum state) const = 0;
+};
+
 /// The cards of one category of levels. The settings keep where each category's list was scrolled to.
-class BaseLevelList : public BehaviourHelper
+class BaseLevelList : public BehaviourHelper, public ILevelList
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,10 +44,11 @@ class BaseLevelList : public BehaviourHelper
     Q_PROPERTY(bool isTablet READ IsTablet CONSTANT)
 
 public:
-    /// Throws std::out_of_range for a category that has no list.
-    void Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, LevelStateEnum levelStateEnum);
-    static LevelList PrepareListView(LevelList levels, LevelStateEnum state);
-    void SaveLastPosition();
+    void Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, LevelStateEnum levelStateEnum) override;
+    void OnSetClickCallback(QQuickItem* card, int dataIndex) override;
+    void OnItemRefreshFree(QQuickItem* card, int dataIndex) override;
+    void SaveLastPosition() override;
+    LevelList PrepareListView(LevelList levels, LevelStateEnum state) const override;
 
     static bool IsTablet();
 
@@ -41,8 +60,6 @@ protected:
 
 private:
     void ShowLevels();
-    void OnItemRefreshFree(QQuickItem* card, int dataIndex);
-    void OnSetClickCallback(QQuickItem* card, int dataIndex);
     void OnSetPressCallback(QQuickItem* card, int dataIndex, bool pressed);
 
     ScrollList* Scroll = nullptr;

@@ -3,10 +3,7 @@
 #include "framework/base/DebugLogger.h"
 #include "framework/base/Signals.h"
 #include "framework/settings/AppSettings.h"
-#include "gameplay/sound/AudioManager.h"
 #include "platform/ports/IClock.h"
-#include "services/ads/AdsManager.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
 
 namespace {
@@ -18,15 +15,34 @@ constexpr auto BuiltInCycle =
 /// By DailyRewardType.
 constexpr std::array TypeNames{"Helper", "Coins", "Key"};
 
+/// A type is given by its number or its name.
+int TypeOf(const nlohmann::json& value)
+{
+    if (value.is_null())
+        return 0;
+    if (value.is_string()) {
+        const QString name = QString::fromStdString(value.get<std::string>());
+        const auto* known = std::ranges::find_if(
+            TypeNames, [&](const char* typeName) { return name.compare(typeName, Qt::CaseInsensitive) == 0; });
+        if (known != TypeNames.end())
+            return static_cast<int>(known - TypeNames.begin());
+    }
+    return LenientJson::ToInt(value).value_or(-1);
+}
+
 /// Nothing for a gift that could not be paid: nobody should watch an ad for it.
 std::optional<DailyConfig> ReadGift(const nlohmann::json& entry)
 {
-    const nlohmann::json& typeValue = LenientJson::Member(entry, "type");
-    const int type = typeValue.is_null() ? 0 : LenientJson::ToInt(typeValue).value_or(-1);
+    const int type = TypeOf(LenientJson::Member(entry, "type"));
     const int count = LenientJson::IntMember(entry, "count");
     if (type < 0 || type >= std::ssize(TypeNames) || count < 1)
         return std::nullopt;
     return DailyConfig{LenientJson::IntMember(entry, "day"), {static_cast<DailyRewardType>(type), count}};
+}
+
+void LogReadError(const QString& message)
+{
+    DebugLogger::LogError("Error: " + message);
 }
 
 int DayOfMonth()
@@ -35,6 +51,11 @@ int DayOfMonth()
 }
 
 } // namespace
+
+QString DailyOfferManager::NameOf(DailyRewardType type)
+{
+    return TypeNames.at(static_cast<std::size_t>(type));
+}
 
 void DailyOfferManager::Initialize()
 {
@@ -52,25 +73,36 @@ void DailyOfferManager::OnRemoteConfigInitializeSignal()
 
 void DailyOfferManager::ReadCycle(const QString& text)
 {
+    QString error;
+    const std::optional<nlohmann::json> json = LenientJson::Parse(text, &error);
+    if (!json || !json->is_array()) {
+        LogReadError(json ? "the daily offer's cycle is no list" : error);
+        return;
+    }
+
     std::vector<DailyConfig> cycle;
-    for (const nlohmann::json& entry : LenientJson::Parse(text).value_or(nullptr)) {
+    for (const nlohmann::json& entry : *json) {
         if (const std::optional<DailyConfig> gift = ReadGift(entry))
             cycle.push_back(*gift);
     }
     if (cycle.empty()) {
-        DebugLogger::LogError("Error: the daily offer's cycle holds no gift");
+        LogReadError("the daily offer's cycle holds no gift");
         return;
     }
-
-    std::ranges::stable_sort(cycle, {}, &DailyConfig::Day);
-    for (int day = 0; DailyConfig & gift : cycle)
-        gift.Day = day++;
+    // Gifts are found by their day, and a place without one would hold the cycle there for good.
+    for (int day = 0; day < std::ssize(cycle); ++day) {
+        if (std::ranges::find(cycle, day, &DailyConfig::Day) == cycle.end()) {
+            LogReadError(QString("the daily offer's cycle has no gift for day %1").arg(day));
+            return;
+        }
+    }
     _dailyConfig = std::move(cycle);
 }
 
 const DailyConfig* DailyOfferManager::GetRewardConfig(int day) const
 {
-    return day >= 0 && day < std::ssize(_dailyConfig) ? &_dailyConfig[day] : nullptr;
+    const auto gift = std::ranges::find(_dailyConfig, day, &DailyConfig::Day);
+    return gift != _dailyConfig.end() ? &*gift : nullptr;
 }
 
 int DailyOfferManager::GetActiveDay() const
@@ -94,42 +126,6 @@ QString DailyOfferManager::GetTimeToNextReward() const
 {
     const QDateTime now = Resolve<IClock>().Now();
     return QTime(0, 0).addSecs(static_cast<int>(now.secsTo(now.date().addDays(1).startOfDay()))).toString("hh:mm:ss");
-}
-
-void DailyOfferManager::Claim(const Callback<>& onAnswer)
-{
-    const auto onShow = [onAnswer] {
-        DebugLogger::Log("[PopupDailyOffer] ShowReward");
-        onAnswer();
-    };
-    const auto onReward = [this] {
-        DebugLogger::Log("[PopupDailyOffer] GetReward");
-        _isNeedReward = true;
-    };
-    const auto onClose = [this, onAnswer, gift = _dailyConfig[GetActiveDay()]] {
-        onAnswer();
-        OnAdClosed(gift);
-    };
-    AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::Daily_offer, {this, onShow},
-                                                        {this, onReward}, {this, onClose});
-}
-
-void DailyOfferManager::OnAdClosed(const DailyConfig& gift)
-{
-    DebugLogger::Log(QString("[PopupDailyOffer] CloseReward = ") + (_isNeedReward ? "True" : "False"));
-    if (!std::exchange(_isNeedReward, false))
-        return;
-    AudioManager::Instance()->DailyRewardComplete();
-    gift.Gift.Present([this, gift] { Pay(gift); });
-}
-
-void DailyOfferManager::Pay(const DailyConfig& gift)
-{
-    const QString type = TypeNames[static_cast<std::size_t>(gift.Gift.Type)];
-    AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
-    SetNextReward();
-    gift.Gift.Credit();
-    AnalyticsManager::Instance().DailyOfferGetReward(type);
 }
 
 void DailyOfferManager::SetNextReward()

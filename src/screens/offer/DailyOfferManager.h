@@ -14,14 +14,17 @@ public:
         Goods Gift;
     };
 
+    /// The name of a gift's type, as the analytics know it.
+    static QString NameOf(DailyRewardType type);
+
     /// Whether a cycle has been read.
     static bool IsInit() { return !Instance()._dailyConfig.empty(); }
 
     void Initialize() override;
 
-    /// Never empty, and without gaps in its days.
+    /// Never empty; each of its places, from 0, has a gift of that day.
     const std::vector<DailyConfig>& Cycle() const { return _dailyConfig; }
-    /// Null for a place outside the cycle.
+    /// The first gift of that day, or null.
     const DailyConfig* GetRewardConfig(int day) const;
     /// The place of the next gift.
     int GetActiveDay() const;
@@ -31,8 +34,7 @@ public:
     /// Until midnight, as "03:15:20".
     QString GetTimeToNextReward() const;
 
-    /// Shows an ad, and pays today's gift if it is watched. `onAnswer` runs when the ad shows and when it has ended.
-    void Claim(const Callback<>& onAnswer);
+    /// Today's gift has been taken.
     void SetNextReward();
 
     /// With whether a gift can be taken.
@@ -40,10 +42,8 @@ public:
 
 private:
     void OnRemoteConfigInitializeSignal();
+    /// A text that holds no cycle leaves the one before.
     void ReadCycle(const QString& text);
-    void OnAdClosed(const DailyConfig& gift);
-    void Pay(const DailyConfig& gift);
 
     std::vector<DailyConfig> _dailyConfig;
-    bool _isNeedReward = false;
 };

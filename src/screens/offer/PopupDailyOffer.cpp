@@ -1,9 +1,10 @@
 #include "screens/offer/PopupDailyOffer.h"
 
+#include "framework/base/DebugLogger.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "gameplay/sound/AudioManager.h"
 #include "platform/engine/Templates.h"
-#include "screens/offer/DailyOfferManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -15,7 +16,10 @@ void DailyOfferReward::Initialized(int day, DailyOfferRewardType type, Callback<
     _onClick = std::move(onClick);
     _onWait = std::move(onWait);
 
-    const Goods& gift = DailyOfferManager::Instance().GetRewardConfig(day)->Gift;
+    const DailyOfferManager& offer = DailyOfferManager::Instance();
+    if (const DailyOfferManager::DailyConfig* active = offer.GetRewardConfig(offer.GetActiveDay()))
+        _activeDailyReward = *active;
+    const Goods& gift = offer.GetRewardConfig(day)->Gift;
     _dayLabel->SetText(LocalizationManager->Format("daily_offer_day", day + 1));
     _rewardSprite->SetSource(gift.Picture());
     _rewardCount->SetText(QString::number(gift.Count));
@@ -28,7 +32,7 @@ void DailyOfferReward::Initialized(int day, DailyOfferRewardType type, Callback<
 void DailyOfferReward::OnClickBtn()
 {
     if (TypeReward == Active) {
-        Claim();
+        StartClaim();
         return;
     }
 
@@ -42,15 +46,63 @@ void DailyOfferReward::OnClickBtn()
         AnalyticsManager::Instance().OnClickRewardBtnComplete();
 }
 
-void DailyOfferReward::Claim()
+void DailyOfferReward::StartClaim()
 {
     AudioManager::Instance()->DailyRewardBtn();
-    if (std::exchange(isProcessing, true))
+    if (!_activeDailyReward || std::exchange(isProcessing, true))
         return;
     _onWait();
     _imageWaiter->Show();
-    DailyOfferManager::Instance().Claim(_onClick);
+
+    // The ad's answers outlive the popup, so the offer, which lives on, owns them.
+    auto claim = std::make_shared<Claim>(Claim{.Slot = this, .Gift = *_activeDailyReward});
+    DailyOfferManager* offer = &DailyOfferManager::Instance();
+    AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(
+        RewardedPlacement::Daily_offer, {offer, [claim] { ShowReward(*claim); }},
+        {offer, [claim] { GetReward(*claim); }}, {offer, [claim] { CloseReward(*claim); }});
     AnalyticsManager::Instance().OnClickRewardBtnActive();
+}
+
+void DailyOfferReward::ShowReward(Claim& claim)
+{
+    claim.isNeedReward = false;
+    DebugLogger::Log("[PopupDailyOffer] ShowReward");
+    EndWait(claim);
+}
+
+void DailyOfferReward::GetReward(Claim& claim)
+{
+    claim.isNeedReward = true;
+    DebugLogger::Log("[PopupDailyOffer] GetReward");
+    EndWait(claim);
+}
+
+void DailyOfferReward::CloseReward(Claim& claim)
+{
+    DebugLogger::Log(QString("[PopupDailyOffer] CloseReward = ") + (claim.isNeedReward ? "True" : "False"));
+    EndWait(claim);
+    if (!std::exchange(claim.isNeedReward, false))
+        return;
+
+    AudioManager::Instance()->DailyRewardComplete();
+    const DailyOfferManager::DailyConfig gift = claim.Gift;
+    gift.Gift.Present([gift] {
+        const QString type = DailyOfferManager::NameOf(gift.Gift.Type);
+        AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
+        DailyOfferManager::Instance().SetNextReward();
+        gift.Gift.Credit();
+        AnalyticsManager::Instance().DailyOfferGetReward(type);
+    });
+}
+
+void DailyOfferReward::EndWait(const Claim& claim)
+{
+    DailyOfferReward* slot = claim.Slot;
+    if (!slot)
+        return;
+    slot->_imageWaiter->Hide();
+    slot->isProcessing = false;
+    slot->_onClick();
 }
 
 void PopupDailyOffer::Close()

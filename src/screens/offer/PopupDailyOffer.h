@@ -4,6 +4,7 @@
 #include "framework/widgets/ImageWaiter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "screens/offer/DailyOfferManager.h"
 
 #include <QQmlComponent>
 
@@ -33,8 +34,22 @@ public:
     void Initialized(int day, DailyOfferRewardType type, Callback<> onClick, Callback<> onWait);
 
 private:
+    /// A claim outlives its slot, which closes with the popup as soon as the ad shows.
+    struct Claim
+    {
+        Ref<DailyOfferReward> Slot;
+        DailyOfferManager::DailyConfig Gift;
+        bool isNeedReward = false;
+    };
+
     void OnClickBtn();
-    void Claim();
+    void StartClaim();
+    static void ShowReward(Claim& claim);
+    static void GetReward(Claim& claim);
+    /// Pays the gift when the ad was seen out.
+    static void CloseReward(Claim& claim);
+    /// The ad has answered, so the popup may close.
+    static void EndWait(const Claim& claim);
 
     Button* _button = nullptr;
     Label* _dayLabel = nullptr;
@@ -44,6 +59,8 @@ private:
     QQuickItem* _completeView = nullptr;
     QQuickItem* _lockView = nullptr;
     ImageWaiter* _imageWaiter = nullptr;
+    /// The gift that a claim from this slot pays, as it was when the slot was filled.
+    std::optional<DailyOfferManager::DailyConfig> _activeDailyReward;
     DailyOfferRewardType TypeReward = DailyOfferRewardType::Lock;
     Callback<> _onClick;
     Callback<> _onWait;

@@ -4,6 +4,7 @@
 #include "data/levels/LevelResult.h"
 #include "framework/popups/PopupBase.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 /// A base for a result popup that shows a score and the energy that was won.
 class PopupFinishLevel : public PopupBase
@@ -13,6 +14,7 @@ class PopupFinishLevel : public PopupBase
     Q_PROPERTY(Label* scores MEMBER _scores)
     Q_PROPERTY(Label* description MEMBER _description)
     Q_PROPERTY(Label* energy MEMBER _energy)
+    Q_PROPERTY(Sprite* levelTargetLogo MEMBER _levelTargetLogo)
 
 public:
     void Initialize(int levelNumber, LevelTargetEnum levelTarget, const LevelResult& levelResult);
@@ -20,8 +22,11 @@ public:
 
 protected:
     virtual void UpdateDescription(LevelTargetEnum /*target*/) {}
+    /// A result popup that shows the category of its level draws it here.
+    virtual void UpdateLevelTargetLogo(int /*levelTarget*/) {}
 
     Label* _description = nullptr;
+    Sprite* _levelTargetLogo = nullptr;
     int _leveNumber = 0;
 
 private:

@@ -136,7 +136,12 @@ bool PopupWinLose::TakeChoice()
 void PopupWinLose::NextClickCommand()
 {
     if (TakeChoice())
-        NavigationService->Navigate(GameNavigationArgs(LevelManager::Instance().GetNextLevel(_levelData), true));
+        OnNextLevel(LevelManager::Instance().GetNextLevel(_levelData));
+}
+
+void PopupWinLose::OnNextLevel(const LevelData& nextLevel)
+{
+    NavigationService->Navigate(GameNavigationArgs(nextLevel, true));
 }
 
 void PopupWinLose::RestartClickCommand()

@@ -53,6 +53,8 @@ private:
     /// Next, restart and double are one choice. False when it has been made already.
     bool TakeChoice();
     void NextClickCommand();
+    /// Plays the level, whether it is locked or not.
+    void OnNextLevel(const LevelData& nextLevel);
     void RestartClickCommand();
     void RewardX2Command();
     void SetWaitingForAd(bool isWaiting);

@@ -44,18 +44,6 @@ constexpr Setting Settings[] = {
 };
 constexpr auto CloudRow = "SwitchCloud";
 
-void RaiseTestCrash()
-{
-    constexpr auto Message = "This is a test crash, ignore.";
-    Resolve<ICrashReports>().Log(Message);
-    qFatal("%s", Message);
-}
-
-void RaiseTestError()
-{
-    Resolve<ICrashReports>().RecordError("This is a test error, ignore.");
-}
-
 } // namespace
 
 void PopupSettings::FillUIElementsInfo()
@@ -72,24 +60,19 @@ void PopupSettings::FillUIElementsInfo()
 
 void PopupSettings::BindButtons()
 {
-    using Badge = UIBadge::BadgeType;
     const auto bind = [this](const char* button, auto action) { AddCommand(button, {this, action}); };
 
-    bind("BtnThemesBoard", [this] { OpenThemes(Badge::ThemesBoard, UiElementType::PopupThemesBoard); });
-    bind("BtnThemesPiece", [this] { OpenThemes(Badge::ThemesPiece, UiElementType::PopupThemesPiece); });
-    bind("BtnLanguage", [this] {
-        PlayPopupSound(ListUIEffectType::ButtonClick2);
-        UIManager->CreateNewUIElement(UiElementType::PopupLockit);
-    });
-    bind("BtnStatistic", [this] { OpenServiceScreen(&GameServiceManager::ShowLeaderboardUI, _waiter); });
-    bind("BtnAchievements",
-         [this] { OpenServiceScreen(&GameServiceManager::ShowAchievementsUI, _waiterAchievements); });
+    bind("BtnThemesBoard", &PopupSettings::OnThemesBoard);
+    bind("BtnThemesPiece", &PopupSettings::OnThemesPiece);
+    bind("BtnLanguage", &PopupSettings::OnBtnLanguage);
+    bind("BtnStatistic", &PopupSettings::OnStatistic);
+    bind("BtnAchievements", &PopupSettings::OnAchievements);
     bind("BtnHelp", &PopupSettings::OnHelp);
     bind("BtnAds", &PopupSettings::OnBtnAds);
     bind("BtnSupport", &PopupSettings::OnBtnSupport);
     bind("BtnDeepLink", &PopupSettings::OnBtnDeepLink);
-    bind("BtnNonFatal", RaiseTestError);
-    bind("BtnCrash", RaiseTestCrash);
+    bind("BtnNonFatal", &PopupSettings::OnBtnNonFatal);
+    bind("BtnCrash", &PopupSettings::OnBtnCrash);
 }
 
 void PopupSettings::BindSwitches()
@@ -135,6 +118,22 @@ void PopupSettings::PlayButtonSound() const
         PlayPopupSound(ListUIEffectType::ButtonClick1);
 }
 
+void PopupSettings::OnBtnLanguage()
+{
+    PlayPopupSound(ListUIEffectType::ButtonClick2);
+    UIManager->CreateNewUIElement(UiElementType::PopupLockit);
+}
+
+void PopupSettings::OnThemesBoard()
+{
+    OpenThemes(UIBadge::BadgeType::ThemesBoard, UiElementType::PopupThemesBoard);
+}
+
+void PopupSettings::OnThemesPiece()
+{
+    OpenThemes(UIBadge::BadgeType::ThemesPiece, UiElementType::PopupThemesPiece);
+}
+
 void PopupSettings::OpenThemes(UIBadge::BadgeType badge, UiElementType list)
 {
     PlayPopupSound(ListUIEffectType::ButtonClick2);
@@ -168,6 +167,16 @@ void PopupSettings::OpenRules()
 {
     NavigationService->Navigate(RulesNavigationArgs());
     AnalyticsManager::Instance().StartRules();
+}
+
+void PopupSettings::OnStatistic()
+{
+    OpenServiceScreen(&GameServiceManager::ShowLeaderboardUI, _waiter);
+}
+
+void PopupSettings::OnAchievements()
+{
+    OpenServiceScreen(&GameServiceManager::ShowAchievementsUI, _waiterAchievements);
 }
 
 void PopupSettings::OpenServiceScreen(ServiceScreen screen, ImageWaiter* waiter)
@@ -215,6 +224,19 @@ void PopupSettings::OnBtnDeepLink()
 {
     DeepLinksManager::Instance().FakeLink();
     Close();
+}
+
+void PopupSettings::OnBtnCrash()
+{
+    // Through the handler of an unhandled fault, as a real crash would go.
+    constexpr auto Message = "This is a test crash, ignore.";
+    Resolve<ICrashReports>().Log(Message);
+    qFatal("%s", Message);
+}
+
+void PopupSettings::OnBtnNonFatal()
+{
+    Resolve<ICrashReports>().RecordError("This is a test error, ignore.");
 }
 
 void PopupSettings::Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes)

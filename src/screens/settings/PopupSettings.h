@@ -36,14 +36,23 @@ private:
     void OnCloudSwitch();
     void PlayButtonSound() const;
 
+    void OnBtnLanguage();
+    void OnThemesBoard();
+    void OnThemesPiece();
     void OpenThemes(UIBadge::BadgeType badge, UiElementType list);
     void OnHelp();
     void OpenRules();
+    /// The games service's leaderboard and achievements, each behind its own spinner.
+    void OnStatistic();
+    void OnAchievements();
     void OpenServiceScreen(ServiceScreen screen, ImageWaiter* waiter);
     void SignInGameService(ImageWaiter* waiter);
     void OnBtnAds();
     void OnBtnSupport();
     void OnBtnDeepLink();
+    /// The tests of the crash reports, offered in development.
+    void OnBtnCrash();
+    void OnBtnNonFatal();
     /// Opens a dialog whose other button cancels. `onYes` runs when it has closed.
     void Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes);
 

@@ -20,6 +20,7 @@ void PopupShowLock::Init(Callback<bool> callBackCoins, Callback<bool> callBackAd
     _callBackCoins = std::move(callBackCoins);
     _callBackAds = std::move(callBackAds);
     _typePopup = type;
+    _countReward = RemoteConfig->GetValueInt("_helper_boost_10");
 
     const bool isMatch = type == TypePopup::Match;
     for (QQuickItem* item : std::initializer_list<QQuickItem*>{IconMatch, btnGetKey, descrUnlockLevel})
@@ -46,8 +47,8 @@ void PopupShowLock::FillUIElementsInfo()
     _title->SetText(LocalizationManager->GetString(isMatch ? "unlock_title_level" : "unlock_title_energy"));
     _balance->SetText(QString::number(isMatch ? wallet.KeyCount() : wallet.Coins()));
     btnShowVideo->setVisible(RemoteConfig->GetValueBool("_enable_ads"));
-    btnGetKey->SetText(LocalizationManager->Format("unlock_for_keys", Price(KeyPrice)));
-    btnGetCoin->SetText(LocalizationManager->Format("unlock_for_coins", Price(CoinPrice)));
+    txtKeyPrice->SetText(LocalizationManager->Format("unlock_for_keys", Price(KeyPrice)));
+    txtCoinPrice->SetText(LocalizationManager->Format("unlock_for_coins", Price(CoinPrice)));
     txtEnergyPrice->SetText('+' + QString::number(Price(EnergyPrice)));
     descrUnlockLevel->SetText(LocalizationManager->GetString("_popup_unlock_desc_level"));
     descrUnlockEnergy->SetText(

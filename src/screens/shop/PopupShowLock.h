@@ -17,6 +17,8 @@ class PopupShowLock : public PopupBase
     Q_PROPERTY(Button* btnGetCoin MEMBER btnGetCoin)
     Q_PROPERTY(Label* title MEMBER _title)
     Q_PROPERTY(Label* txtEnergyPrice MEMBER txtEnergyPrice)
+    Q_PROPERTY(Label* txtKeyPrice MEMBER txtKeyPrice)
+    Q_PROPERTY(Label* txtCoinPrice MEMBER txtCoinPrice)
     Q_PROPERTY(Label* descrUnlockLevel MEMBER descrUnlockLevel)
     Q_PROPERTY(Label* descrUnlockEnergy MEMBER descrUnlockEnergy)
     Q_PROPERTY(Label* balance MEMBER _balance)
@@ -36,6 +38,8 @@ public:
     void Init(Callback<bool> callBackCoins, Callback<bool> callBackAds, TypePopup type);
 
     bool CanClose() const override { return !_isWaiting; }
+    /// The size of a booster, as the remote values give it. The popup only keeps it.
+    int CountReward() const { return _countReward; }
 
 protected:
     void InitUIHandlers() override;
@@ -43,6 +47,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    static constexpr int DefaultCountReward = 10;
+
     int Price(const QString& key) const;
     void Pay(UserStorage::UserBoostType currency, int price);
     void ShowVideo();
@@ -56,6 +62,8 @@ private:
     Button* btnGetCoin = nullptr;
     Label* _title = nullptr;
     Label* txtEnergyPrice = nullptr;
+    Label* txtKeyPrice = nullptr;
+    Label* txtCoinPrice = nullptr;
     Label* descrUnlockLevel = nullptr;
     Label* descrUnlockEnergy = nullptr;
     Label* _balance = nullptr;
@@ -65,6 +73,7 @@ private:
     Sprite* textureBlur = nullptr;
 
     TypePopup _typePopup = TypePopup::Match;
+    int _countReward = DefaultCountReward;
     Callback<bool> _callBackCoins;
     Callback<bool> _callBackAds;
     bool _isWaiting = false;

@@ -15,6 +15,8 @@ PopupFrame {
         btnGetCoin: coins
         title: frame.titleLabel
         txtEnergyPrice: energy
+        txtKeyPrice: keys.label
+        txtCoinPrice: coins.label
         descrUnlockLevel: levelText
         descrUnlockEnergy: energyText
         balance: wallet.label

@@ -42,6 +42,7 @@ Card {
         spriteRewars: picture
         textReward: count
         buyBtn: buy
+        textPriceCoin: buy.label
         rewadTransform: reward
         bestOffer: ribbon
         subRewardItems: [first.item, second.item]

@@ -28,10 +28,11 @@ void UIShopItem::Initialize(const ShopConfig& config, Callback<> onSuccess)
 {
     _config = config;
     _onSuccess = std::move(onSuccess);
+    _typeProduct = config.priceCount;
 
     spriteRewars->SetSource(config.reward.Picture());
     textReward->SetText(QString::number(config.reward.Count));
-    buyBtn->SetText(QString::number(config.priceCount));
+    textPriceCoin->SetText(QString::number(config.priceCount));
     bestOffer->setVisible(config.bestOffer);
     for (qsizetype slot = 0; slot < std::min<qsizetype>(subRewardItems.size(), std::ssize(config.shopSubConfig));
          ++slot)
@@ -46,8 +47,8 @@ void UIShopItem::OnBuyClick()
 {
     const int price = _config.priceCount;
     UserStorage& wallet = UserStorage::Instance();
-    AnalyticsManager::Instance().TryExchangeShopCoins(price);
-    AnalyticsManager::Instance().ExchangeShopCoins(price, wallet.Coins() >= price);
+    AnalyticsManager::Instance().TryExchangeShopCoins(_typeProduct);
+    AnalyticsManager::Instance().ExchangeShopCoins(_typeProduct, wallet.Coins() >= price);
     if (!wallet.ModifyBoostType(UserStorage::UserBoostType::Coins, -price)) {
         PopupShop::ShowNoCoinsDialog({UIManager, ReopenShop});
         return;

@@ -32,6 +32,7 @@ class UIShopItem : public BehaviourHelper
     Q_PROPERTY(Sprite* spriteRewars MEMBER spriteRewars)
     Q_PROPERTY(Label* textReward MEMBER textReward)
     Q_PROPERTY(Button* buyBtn MEMBER buyBtn)
+    Q_PROPERTY(Label* textPriceCoin MEMBER textPriceCoin)
     Q_PROPERTY(QQuickItem* rewadTransform MEMBER rewadTransform)
     Q_PROPERTY(QQuickItem* bestOffer MEMBER bestOffer)
     Q_PROPERTY(QQmlListProperty<UIShopSubItem> subRewardItems READ SubRewardItems)
@@ -47,9 +48,12 @@ private:
     Sprite* spriteRewars = nullptr;
     Label* textReward = nullptr;
     Button* buyBtn = nullptr;
+    Label* textPriceCoin = nullptr;
     QQuickItem* rewadTransform = nullptr;
     QQuickItem* bestOffer = nullptr;
     QList<UIShopSubItem*> subRewardItems;
     ShopConfig _config;
+    /// The offer as the analytics know it: by its price.
+    int _typeProduct = 0;
     Callback<> _onSuccess;
 };

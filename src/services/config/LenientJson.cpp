@@ -78,15 +78,19 @@ private:
 
 } // namespace
 
-std::optional<nlohmann::json> LenientJson::Parse(const QString& text)
+std::optional<nlohmann::json> LenientJson::Parse(const QString& text, QString* error)
 {
     const std::optional<QString> strict = Rewriter(QStringView(text).trimmed()).Run();
-    if (!strict)
-        return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(strict->toStdString(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
+    try {
+        if (strict)
+            return nlohmann::json::parse(strict->toStdString());
+        if (error)
+            *error = QString("brackets nested deeper than %1").arg(DeepestNesting);
+    } catch (const nlohmann::json::exception& failure) {
+        if (error)
+            *error = failure.what();
+    }
+    return std::nullopt;
 }
 
 const nlohmann::json& LenientJson::Member(const nlohmann::json& object, std::string_view name)

@@ -10,8 +10,8 @@
 namespace LenientJson {
 
 /// Beyond JSON it accepts names without quotes, single quotes, a comma before a closing bracket, and closing brackets
-/// left over at the end. Nothing when the text still is no JSON.
-std::optional<nlohmann::json> Parse(const QString& text);
+/// left over at the end. Nothing when the text still is no JSON; then `error`, when given, says why.
+std::optional<nlohmann::json> Parse(const QString& text, QString* error = nullptr);
 
 /// The object's member of this name in any letter case, or null. `object` may be any value.
 const nlohmann::json& Member(const nlohmann::json& object, std::string_view name);

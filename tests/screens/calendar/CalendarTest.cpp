@@ -1,6 +1,9 @@
 #include "data/levels/LevelManager.h"
 #include "data/user/UserStorage.h"
 #include "gameplay/match/GameManager.h"
+#include "platform/storage/Preferences.h"
+#include "screens/calendar/UIDayCalendar.h"
+#include "support/LogWatch.h"
 #include "support/MatchPlayer.h"
 #include "support/fakes/FakeServiceSdk.h"
 
@@ -46,6 +49,15 @@ protected:
 
     void TapDay(int day) { game.Tap(Cell(FirstCell() + day - 1)); }
 
+    /// What the days of the month shown pay, from the 1st to the 28th.
+    QStringList Rewards() const
+    {
+        QStringList rewards;
+        for (int day = 0; day < 28; ++day)
+            rewards += GetComponent<UIDayCalendar>(&Cell(FirstCell() + day))->property("rewardText").toString();
+        return rewards;
+    }
+
     /// Makes every daily puzzle a mate in one, so that winning needs no deep search.
     static void SimplifyPuzzles()
     {
@@ -87,6 +99,31 @@ TEST_F(CalendarTest, LaysEachMonthOutFromTheCulturesFirstDayOfTheWeek)
     game.Tap("BtnPreviousMonth");
     EXPECT_EQ(game.TextOf("Month"), "December");
     EXPECT_EQ(FirstCell(), 4);
+}
+
+TEST_F(CalendarTest, EveryMonthShownOffersTheRewardsOfThisOne)
+{
+    OpenOn({2024, 1, 15});
+    const QStringList january = Rewards();
+    for (const char* button : {"BtnNextMonth", "BtnPreviousMonth", "BtnPreviousMonth"}) {
+        game.Tap(button);
+        EXPECT_EQ(Rewards(), january) << button;
+    }
+    OpenOn({2024, 2, 1});
+    EXPECT_NE(Rewards(), january) << "the next month has its own";
+}
+
+TEST_F(CalendarTest, AStoredChoiceThatIsNoDateIsLoggedAndTodayTaken)
+{
+    game.Options.Settings.Development = true;
+    const LogWatch log;
+    game.Clock.Set({QDate(2024, 2, 20), QTime(12, 0)});
+    Preferences(game.DataPath("preferences.json")).SetString("calendar_select_day", "30.02.2024");
+    game.Start();
+    game.Tap("BtnDaily");
+    game.Step(4);
+    EXPECT_THAT(Days("selected"), ElementsAre(20));
+    EXPECT_TRUE(log.Contains("calendar_select_day does not hold a date: \"30.02.2024\""));
 }
 
 TEST_F(CalendarTest, OnlyAnUnsolvedDayOfThisMonthUpToTodayCanBeChosen)

@@ -1,6 +1,8 @@
 #include "data/user/UserStorage.h"
 #include "framework/settings/AppSettings.h"
+#include "screens/offer/PopupDailyOffer.h"
 #include "support/GameHarness.h"
+#include "support/LogWatch.h"
 #include "support/fakes/FakeAdsSdk.h"
 #include "support/fakes/FakeServiceSdk.h"
 
@@ -33,6 +35,14 @@ protected:
     }
 
     void TapActiveGift() { game.Tap(*game.Get("GiftActive").parentItem()); }
+    /// The counts that the slots show, in their order.
+    QStringList Counts() const
+    {
+        QStringList counts;
+        for (QQuickItem* slot : game.FindAll("Gift"))
+            counts += GetComponent<DailyOfferReward>(slot)->property("rewardCount").value<Label*>()->Text();
+        return counts;
+    }
     static std::pair<int, int> KeysAndCoins()
     {
         return {UserStorage::Instance().KeyCount(), UserStorage::Instance().Coins()};
@@ -100,7 +110,7 @@ TEST_F(DailyOfferTest, WhileTheAdIsAwaitedThePopupStaysAndAsksOnce)
 {
     ads.HasFill = false;
     StartWithFakes(
-        {{"_daily_offer_config", "[{day:5, count:7, type:1}, {day:0, count:1, type:9}, {day:1, count:2, type:2}]"}});
+        {{"_daily_offer_config", "[{day:1, count:7, type:1}, {day:2, count:1, type:9}, {day:0, count:2, type:2}]"}});
     game.Tap("BtnDailyOffer");
     EXPECT_EQ(Gifts(), "AL") << "a gift that cannot be paid is not offered";
 
@@ -112,6 +122,50 @@ TEST_F(DailyOfferTest, WhileTheAdIsAwaitedThePopupStaysAndAsksOnce)
 
     game.Wait(11);
     EXPECT_EQ(KeysAndCoins(), std::pair(5, 50));
+}
+
+TEST_F(DailyOfferTest, GiftsAreFoundByTheirDayAndACycleWithAGapIsRefused)
+{
+    game.Options.Settings.Development = true;
+    const LogWatch log;
+    StartWithFakes({{"_daily_offer_config", "[{day:1, count:7, type:'coins'}, {day:0, count:2, type:'Key'}]"}});
+    game.Tap("BtnDailyOffer");
+    EXPECT_EQ(Counts(), QStringList({"2", "7"}));
+    game.PressBack();
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"[{day:0, count:2, type:2}, {day:2, count:7, type:1}]",
+         "Error: the daily offer's cycle has no gift for day 1"},
+        {"[{day:0, count:2, type:2}, {day:0, count:7, type:1}]",
+         "Error: the daily offer's cycle has no gift for day 1"},
+        {"[{day:0, count:2, type:2}", "Error: [json.exception.parse_error"},
+    };
+    for (const auto& [cycle, error] : refused) {
+        sdk.RemoteValues["_daily_offer_config"] = cycle;
+        game.Restart();
+        game.Tap("BtnDailyOffer");
+        EXPECT_EQ(Counts(), QStringList({"3", "10", "5", "25"})) << cycle;
+        EXPECT_TRUE(log.Contains(error)) << cycle;
+        game.PressBack();
+    }
+}
+
+TEST_F(DailyOfferTest, AClaimPaysTheGiftThatItsSlotShowed)
+{
+    sdk.IsFetchSilent = true;
+    StartWithFakes({});
+    game.Wait(6);
+    const std::pair<int, int> untouched = KeysAndCoins();
+    game.Tap("BtnDailyOffer");
+    EXPECT_EQ(Counts().front(), "1");
+
+    // The remote values arrive late, with another cycle.
+    sdk.RemoteValues["_daily_offer_config"] = "[{day:0, count:4, type:2}]";
+    sdk.EndFetch();
+    TapActiveGift();
+    game.Wait(9);
+    EXPECT_EQ(UserStorage::Instance().Energy(), 16);
+    EXPECT_EQ(KeysAndCoins(), untouched);
 }
 
 TEST_F(DailyOfferTest, OpensUnaskedOnceADayFromTheSecondSessionOn)

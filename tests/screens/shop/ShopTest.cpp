@@ -2,6 +2,7 @@
 #include "data/user/UserStorage.h"
 #include "gameplay/match/GameManager.h"
 #include "platform/ui/ScrollList.h"
+#include "screens/shop/PopupShowLock.h"
 #include "support/MatchPlayer.h"
 #include "support/fakes/FakeServiceSdk.h"
 
@@ -130,6 +131,14 @@ TEST_F(ShopTest, KeysOpenALockedLevelAndTooFewLeadToTheShop)
     player.WaitForMatch();
     EXPECT_EQ(GameManager::Instance()->LevelData().LevelNumber, number);
     EXPECT_EQ(Wallet().KeyCount(), 3);
+}
+
+TEST_F(ShopTest, TheUnlockPopupKeepsTheRemoteSizeOfABooster)
+{
+    EXPECT_EQ(PopupShowLock().CountReward(), 10);
+    Start({{"_helper_boost_10", "7"}});
+    TapLockedLevel();
+    EXPECT_EQ(GetComponent<PopupShowLock>(&game.Get("PopupShowLock"))->CountReward(), 7);
 }
 
 TEST_F(ShopTest, AnAdOpensALockedLevelOnlyIfItIsWatched)

@@ -16,9 +16,14 @@ TEST(LenientJson, ReadsWhatPeopleWriteByHand)
 
 TEST(LenientJson, RefusesTheRest)
 {
-    for (const char* text : {"", "]", "word", "{a:b}", "[1", "[1}", "[1] 2", "'open", "\"\\"})
-        EXPECT_FALSE(LenientJson::Parse(text)) << text;
-    EXPECT_FALSE(LenientJson::Parse(QString(100'000, '[') + QString(100'000, ']')));
+    for (const char* text : {"", "]", "word", "{a:b}", "[1", "[1}", "[1] 2", "'open", "\"\\", "[1e999]"}) {
+        QString error;
+        EXPECT_FALSE(LenientJson::Parse(text, &error)) << text;
+        EXPECT_FALSE(error.isEmpty()) << text;
+    }
+    QString error;
+    EXPECT_FALSE(LenientJson::Parse(QString(100'000, '[') + QString(100'000, ']'), &error));
+    EXPECT_EQ(error, "brackets nested deeper than 64");
 }
 
 TEST(LenientJson, TakesOnlyWholeNumbersThatFit)

@@ -17,7 +17,7 @@ Button {
     readonly property alias ink: face.ink
     readonly property alias label: caption
     readonly property alias glyph: glyph
-    readonly property real glyphRoom: String(glyph.source) ? glyph.width + (text ? Style.gapSmall : 0) : 0
+    readonly property real glyphRoom: String(glyph.source) ? glyph.width + (caption.text ? Style.gapSmall : 0) : 0
 
     implicitWidth: Math.max(Style.tapSize, caption.implicitWidth + glyphRoom + 2 * Style.margin)
     implicitHeight: Style.buttonHeight
