@@ -7,9 +7,9 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 #include "support/MatchPlayer.h"
+#include "support/ResidentMemory.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -63,13 +63,6 @@ private:
     QObject _listener;
     std::size_t _movesMade = 0;
 };
-
-double ResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
 
 void DrawMoves(benchmark::State& state, Table& table)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Templates.h"
+#include "platform/ports/IMemoryProfiler.h"
 #include "platform/ui/TintProvider.h"
 #include "platform/ui/Viewport.h"
 
@@ -100,6 +101,15 @@ void Stage::UnloadScene()
     SceneUnloaded.Raise();
 }
 
+void Stage::GiveBackScene()
+{
+    // Without this a long session keeps the pictures, glyphs and graphics buffers of every screen it has left, and the
+    // heap keeps the pages they were freed from.
+    _window->releaseResources();
+    if (auto* memory = TryResolve<IMemoryProfiler>())
+        memory->ReturnFreeMemory();
+}
+
 void Stage::ShowToast(const QString& text, bool isLong)
 {
     const double seconds = isLong ? LongToastSeconds : ShortToastSeconds;
@@ -139,11 +149,14 @@ void Stage::FitColumn()
 
 void Stage::SwitchScene()
 {
+    if (std::exchange(_isGivingBackScene, false))
+        GiveBackScene();
     if (_uiRoot && std::exchange(_isSceneHeld, false))
         _uiRoot->setOpacity(1);
     if (_nextSceneName.isEmpty())
         return;
     const QString name = std::exchange(_nextSceneName, {});
+    _isGivingBackScene = _uiRoot != nullptr;
     UnloadScene();
     _sceneName = name;
     _uiRoot = NewLayer(_column, 0);

@@ -52,6 +52,8 @@ protected:
 private:
     void FitColumn();
     void SwitchScene();
+    /// Hands back to the system what the last scene held, once it has been freed.
+    void GiveBackScene();
     void PressBack();
 
     std::unique_ptr<QQuickWindow> _window;
@@ -64,5 +66,7 @@ private:
     QString _nextSceneName;
     /// The scene has not had a step yet.
     bool _isSceneHeld = false;
+    /// A scene was unloaded in the last step.
+    bool _isGivingBackScene = false;
     std::vector<Callback<>> _backKeyCaptors;
 };
