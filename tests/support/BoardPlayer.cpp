@@ -83,7 +83,7 @@ BoardPlayer::Position BoardPlayer::PiecesOnScreen() const
         if (piece->Item()->objectName() == BoardNames::CapturedPiece)
             continue;
         // Two pieces on one square show as one long name.
-        position[SquareUnder(*piece->Item()).Name()] += PieceIn(piece->spritePiece->Source());
+        position[c0_convE2(SquareUnder(*piece->Item()))] += PieceIn(piece->spritePiece->Source());
     }
     return position;
 }
@@ -92,7 +92,7 @@ BoardPlayer::Position BoardPlayer::PiecesOf(const QString& fen)
 {
     Position position;
     for (const auto& [piece, square] : Rules::ReadEntries(ChessEngine::FromFEN(fen.toStdString()).c0_position))
-        position[square.Name()] = {piece.Colour, piece.Kind};
+        position[c0_convE2(square)] = {piece.Colour, piece.Kind};
     return position;
 }
 
@@ -102,7 +102,7 @@ std::string BoardPlayer::Marked(BasePlane::TypeViewPlane mark) const
     for (const auto& [name, plane] : Match().hint) {
         const std::array marks{plane->hint, plane->select, plane->hintPiece, plane->ckeck, plane->help};
         if (marks.at(static_cast<std::size_t>(mark))->isVisible())
-            squares << QString::fromStdString(AsSeen(*BoardNames::SquareOf(name)).Name());
+            squares << QString::fromStdString(c0_convE2(AsSeen(*BoardNames::SquareOf(name))));
     }
     squares.sort();
     return squares.join(' ').toStdString();

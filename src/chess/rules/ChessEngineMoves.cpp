@@ -86,7 +86,7 @@ bool ChessEngine::c0_moveto(Square from, Square to, bool c0_draw)
     Relocate(from, to, kind);
 
     if (c0_draw) {
-        c0_moveslist += from.Name() + to.Name();
+        c0_moveslist += c0_convE2(from) + c0_convE2(to);
         c0_and_promote_or_castle();
     }
     return true;
@@ -94,7 +94,7 @@ bool ChessEngine::c0_moveto(Square from, Square to, bool c0_draw)
 
 void ChessEngine::c0_just_move_piece(Square from, Square to)
 {
-    c0_moves2do += from.Name() + to.Name();
+    c0_moves2do += c0_convE2(from) + c0_convE2(to);
     c0_moving = true;
 }
 
@@ -190,7 +190,7 @@ std::string ChessEngine::ListMoves(const std::vector<Entry>& pieces)
         if (piece.Colour != ColourOf(c0_sidemoves))
             continue;
         for (const Square to : board.Targets(from)) {
-            c0_foundmove = from.Name() + to.Name();
+            c0_foundmove = c0_convE2(from) + c0_convE2(to);
             listing.append(c0_foundmove).push_back(',');
         }
     }

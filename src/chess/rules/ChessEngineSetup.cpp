@@ -217,5 +217,5 @@ std::string ChessEngine::EnPassantField() const
     if (!last || last->From.File != c0_lastmovepawn || !IsDoubleStep(last->From, last->To) ||
         PieceAt(last->To).Kind != Pawn)
         return "-";
-    return Square{(last->From.Rank + last->To.Rank) / 2, c0_lastmovepawn}.Name();
+    return c0_convE2(Square{(last->From.Rank + last->To.Rank) / 2, c0_lastmovepawn});
 }

@@ -22,7 +22,7 @@ std::optional<ListedMove> ListedMove::Parse(std::string_view text)
 
 std::string ListedMove::Text() const
 {
-    std::string text = From.Name() + To.Name();
+    std::string text = c0_convE2(From) + c0_convE2(To);
     if (Suffix)
         text += {'[', Suffix, ']'};
     return text;

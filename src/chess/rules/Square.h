@@ -49,11 +49,16 @@ struct Square
     constexpr bool IsOnBoard() const { return Rank >= 1 && Rank <= BoardSide && File >= 1 && File <= BoardSide; }
     constexpr char FileLetter() const { return static_cast<char>('a' + File - 1); }
     constexpr char RankDigit() const { return static_cast<char>('0' + Rank); }
-    std::string Name() const { return c0_convE2(Rank, File); }
 
     constexpr Square operator+(Square step) const { return {Rank + step.Rank, File + step.File}; }
     constexpr bool operator==(const Square&) const = default;
 };
+
+/// The named square, as in "e2".
+inline std::string c0_convE2(Square square)
+{
+    return c0_convE2(square.Rank, square.File);
+}
 
 /// Whether a pawn that made this move has advanced two squares from its first rank.
 constexpr bool IsDoubleStep(Square from, Square to)

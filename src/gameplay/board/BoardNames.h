@@ -14,13 +14,13 @@ inline constexpr char CapturedPiece[] = "captured";
 /// Named from White's side, however the board is turned.
 inline QString Plane(Rules::Square square)
 {
-    return QString::fromStdString("plane_" + square.Name());
+    return QString::fromStdString("plane_" + c0_convE2(square));
 }
 
 /// Named after the square of the rules that it stands on.
 inline QString Piece(Rules::Square square)
 {
-    return QString::fromStdString("piece_" + square.Name());
+    return QString::fromStdString("piece_" + c0_convE2(square));
 }
 
 /// The square in the name of a plane or a piece.

@@ -103,7 +103,7 @@ void GameManager::EngineAnswer(const QString& answer, bool isHelp)
 void GameManager::PlayEngineMove(const QString& answer)
 {
     const auto move = ParseAnswer(answer);
-    const bool isLegal = move && chessEngine.c0_D_can_be_moved(move->From.Name(), move->To.Name());
+    const bool isLegal = move && chessEngine.c0_D_can_be_moved(c0_convE2(move->From), c0_convE2(move->To));
     if (isLegal) {
         PlayMove(move->From, move->To, move->Suffix);
     } else {

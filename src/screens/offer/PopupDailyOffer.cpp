@@ -1,9 +1,12 @@
 #include "screens/offer/PopupDailyOffer.h"
 
+#include "data/user/UserStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/device/SystemToolsWrapper.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/sound/AudioManager.h"
 #include "platform/engine/Templates.h"
+#include "screens/rewards/PopupReward.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
@@ -86,13 +89,16 @@ void DailyOfferReward::CloseReward(Claim& claim)
 
     AudioManager::Instance()->DailyRewardComplete();
     const DailyOfferManager::DailyConfig gift = claim.Gift;
-    gift.Gift.Present([gift] {
-        const QString type = DailyOfferManager::NameOf(gift.Gift.Type);
-        AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
-        DailyOfferManager::Instance().SetNextReward();
-        gift.Gift.Credit();
-        AnalyticsManager::Instance().DailyOfferGetReward(type);
-    });
+    // The wallet owns the callback, since the offer has closed by the time that the gift lands.
+    UIManager::Instance()
+        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
+        ->Initialized(gift, {&UserStorage::Instance(), [gift] {
+                                 const QString type = DailyOfferManager::NameOf(gift.Gift.Type);
+                                 AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
+                                 DailyOfferManager::Instance().SetNextReward();
+                                 gift.Gift.Credit();
+                                 AnalyticsManager::Instance().DailyOfferGetReward(type);
+                             }});
 }
 
 void DailyOfferReward::EndWait(const Claim& claim)

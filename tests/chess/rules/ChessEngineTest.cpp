@@ -19,7 +19,7 @@ ChessEngine After(const std::string& fen, std::string_view moves)
     ChessEngine game = ChessEngine::FromFEN(fen);
     for (const std::string_view text : Rules::SplitMoveList(moves)) {
         const auto move = Rules::ListedMove::Parse(text).value();
-        EXPECT_TRUE(game.c0_D_can_be_moved(move.From.Name(), move.To.Name())) << text;
+        EXPECT_TRUE(game.c0_D_can_be_moved(c0_convE2(move.From), c0_convE2(move.To))) << text;
         Rules::Play(game, move);
     }
     return game;
