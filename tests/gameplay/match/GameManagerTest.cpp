@@ -383,6 +383,17 @@ TEST_F(GameManagerTest, AQueueThatTheBoardCannotFollowIsDroppedAndThePiecesFollo
     }
 }
 
+TEST_F(GameManagerTest, AMovementMarkWithNothingQueuedNeitherStopsTheBoardNorHangsTheSave)
+{
+    Open(Level(Start));
+    Match().chessEngine.c0_moving = true;
+    game.Pause();
+    game.Resume();
+    EXPECT_FALSE(Match().IsAnimating());
+    board.Move("e2e4");
+    EXPECT_EQ(Moves(), "e2-e4");
+}
+
 TEST_F(GameManagerTest, AMatchKeepsToTheBoardOfItsOwnScene)
 {
     // The first board under the window belongs to another scene.
