@@ -188,7 +188,7 @@ bool GameManager::IsAIMove() const
 
 bool GameManager::IsPlayerToMove() const
 {
-    return _init && !_gameover && !_takeBackFlag && !IsAnimating() && chessEngine.c0_sidemoves == _side;
+    return _init && !_gameover && !_takeBackFlag && !IsAnimating() && !IsAIMove();
 }
 
 void GameManager::SetCameraType(bool is3D)

@@ -107,6 +107,9 @@ void GameManager::ResetMovements()
     chessEngine.c0_moves2do.clear();
     chessEngine.c0_moving = false;
     _moveAnimator = 0;
+    // The record's last position tells whose turn it is, so it must follow the rules also where the board could not.
+    if (_matchManager)
+        _matchManager->SetFEN(CurrentFEN());
     RemovePieces();
     Position2Board();
 }
