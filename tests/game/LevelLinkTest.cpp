@@ -1,6 +1,7 @@
 #include "data/levels/LevelManager.h"
 #include "platform/engine/Stage.h"
 #include "platform/ports/ILinks.h"
+#include "screens/levels/LevelItem.h"
 #include "support/MatchPlayer.h"
 #include "support/PlayedLevels.h"
 #include "support/Wallet.h"
@@ -64,6 +65,20 @@ TEST_F(LevelLink, ToASolvedLevelPlaysItAgainAndKeepsItsWin)
 
     EXPECT_TRUE(storage.ProgressOf(level)->IsFinished());
     EXPECT_EQ(storage.Score(), score);
+}
+
+TEST_F(LevelLink, ToANeverPlayedLevelLeavesItTheRewardOfTheFirstAttempt)
+{
+    Game.Start();
+    const LevelData level = LevelManager::Instance().LevelListAll.at(9);
+    ASSERT_FALSE(LevelItem::IsLocked(level));
+    const Wallet before = Wallet::Now();
+
+    Resolve<ILinks>().LinkActivated.Raise("orlendo://open?id=level&number=9");
+    Game.Wait(1);
+    ExpectToOpen(9);
+    Player.Win();
+    Game.WaitUntil([&] { return before.Gained().Energy > 0; }, 10);
 }
 
 TEST_F(LevelLink, ToALockedLevelAsksForItsKeysAsItsCardDoes)

@@ -5,6 +5,7 @@
 #include "data/levels/LevelPack.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
+#include "framework/popups/UIManager.h"
 #include "gameplay/match/MatchManager.h"
 #include "support/GameHarness.h"
 #include "support/MatchPlayer.h"
@@ -27,21 +28,25 @@ TEST(SavedData, TheGameStartsOnTheShippedLevelsWhenEveryFileOfItsOwnIsGarbage)
 
 namespace {
 
-/// A level's save from a game that went on and on, in its folder.
-void WriteLongGame(GameHarness& game, int number, int moves)
+/// A level's save from a game that went on and on, in its folder. It stands at `position`, or else at the level's.
+void WriteLongGame(GameHarness& game, int number, int moves, const QString& position = {})
 {
     const LevelData& level = *LevelManager::Instance().FindLevel(number);
     LevelProgress progress;
     progress.LevelData = level;
-    progress.LastFEN = level.FEN;
-    progress.ChessState = QString::fromStdString(ChessEngine::FromFEN(level.FEN.toStdString()).ToJson());
-    for (int move = 1; move <= moves; ++move) {
+    progress.LastFEN = position.isEmpty() ? level.FEN : position;
+    progress.ChessState = QString::fromStdString(ChessEngine::FromFEN(progress.LastFEN.toStdString()).ToJson());
+    for (int move = 1; move <= std::min(moves, LevelProgress::MostRecordedMoves); ++move) {
         const auto side = static_cast<PlayerType>(move % 2 == 0);
         const MessageOnBoard entry{.Type = side, .Move = "a1-a2", .Piece = GameTypeEnum::WhiteRook};
         progress._allMove[move] = entry;
         (side == PlayerType::PlayerMove ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = entry;
     }
-    File::WriteAllText(game.DataPath("Saves/" + AppPath::SaveFileOf(number, false)), progress.ToJson());
+    // The game writes no more than a save may hold, so the rest are written by hand.
+    QString text = progress.ToJson();
+    for (int move = LevelProgress::MostRecordedMoves + 1; move <= moves; ++move)
+        text.replace("\"_allMove\":{", QString("\"_allMove\":{\"%1\":{\"Move\":\"a1-a2\"},").arg(move));
+    File::WriteAllText(game.DataPath("Saves/" + AppPath::SaveFileOf(number, false)), text);
 }
 
 } // namespace
@@ -63,6 +68,47 @@ TEST(SavedData, ALevelOpensWithAsManyMovesAsAGameCanHaveAndASaveWithMoreIsKeptAs
     }
     MatchPlayer(game).Open(*LevelManager::Instance().FindLevel(5));
     EXPECT_EQ(MatchManager::Instance()->CountMove(), LevelProgress::MostRecordedMoves);
+}
+
+TEST(SavedData, AGameThatGoesOnPastWhatASaveHoldsKeepsItsPositionAndItsWinAtTheNextStart)
+{
+    struct Case
+    {
+        const char* Move;
+        bool IsWin;
+    };
+    for (const auto& [move, isWin] : {Case{"a1a8", true}, Case{"e1e2", false}}) {
+        SCOPED_TRACE(move);
+        GameHarness game;
+        MatchPlayer player(game);
+        game.Start();
+        const LevelData level = LevelManager::Instance().LevelListFree.front();
+        WriteLongGame(game, level.LevelNumber, LevelProgress::MostRecordedMoves, "6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1");
+        game.Restart();
+        player.Open(level);
+        player.Play(move);
+        BoardPlayer::Position position;
+        if (isWin) {
+            game.WaitUntil([] { return UIManager::Instance().GetTopPopup(); });
+            EXPECT_TRUE(game.IsShown("WinRibbon"));
+        } else {
+            player.WaitForTurn();
+            position = player.PiecesOnScreen();
+            player.Leave();
+        }
+        const int score = LevelsStorage::Instance().Score();
+        game.Restart();
+
+        const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
+        EXPECT_FALSE(QFile::exists(game.DataPath(QString("Saves/%1.save.damaged").arg(level.LevelNumber))));
+        EXPECT_EQ(progress->IsFinished(), isWin);
+        EXPECT_EQ(LevelsStorage::Instance().Score(), score);
+        EXPECT_EQ(progress->_allMove.size(), LevelProgress::MostRecordedMoves);
+        if (!isWin) {
+            player.Open(level);
+            EXPECT_EQ(player.PiecesOnScreen(), position);
+        }
+    }
 }
 
 TEST(SavedData, TheTemporaryFilesOfACutOffSaveAreGoneAtTheNextStart)

@@ -4,6 +4,7 @@
 #include "data/levels/LevelFormat.h"
 #include "data/levels/LevelResult.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -67,6 +68,50 @@ void DecodeMap(const SaveJson::Input& object, const char* name, std::map<int, T>
         Decode(entry.value(), map[DecodeKey(entry.key())]);
 }
 
+/// The map with every key moved down by `by`.
+template <typename T>
+std::map<int, T> Shifted(const std::map<int, T>& map, int by)
+{
+    std::map<int, T> shifted;
+    for (const auto& [key, value] : map)
+        shifted.emplace_hint(shifted.end(), key - by, value);
+    return shifted;
+}
+
+/// Keeps a side's newest movements but `dropped`, numbered from 0 again.
+void KeepNewest(LevelProgress::Moves& side, std::ptrdiff_t dropped)
+{
+    dropped = std::max(dropped, std::ssize(side) - LevelProgress::MostRecordedMoves);
+    side.erase(side.begin(), std::next(side.begin(), std::min(dropped, std::ssize(side))));
+    LevelProgress::Moves renumbered;
+    for (auto& [key, move] : side)
+        renumbered.emplace_hint(renumbered.end(), static_cast<int>(renumbered.size()), std::move(move));
+    side = std::move(renumbered);
+}
+
+/// The progress with no more movements than a save may hold: the newest, numbered as though the game had begun with
+/// the first of them. Play has no such bound, and a save that held more would not be read back. The position, the
+/// score and the captures stay whole; the captures of the movements that go keep their keys below 1, so that the rows
+/// of captured pieces still show them.
+LevelProgress WithNewestMoves(LevelProgress progress)
+{
+    LevelProgress::Moves& all = progress._allMove;
+    std::map<PlayerType, std::ptrdiff_t> dropped;
+    // A castling's rook goes with its king.
+    const auto isRookOfDropped = [&] { return !dropped.empty() && all.begin()->second.Castling; };
+    while (!all.empty() && (std::ssize(all) > LevelProgress::MostRecordedMoves || isRookOfDropped())) {
+        ++dropped[all.begin()->second.Type];
+        all.erase(all.begin());
+    }
+    const int firstKey = all.empty() ? 1 : all.begin()->first;
+    all = Shifted(all, firstKey - 1);
+    progress._playerBrokenPiece = Shifted(progress._playerBrokenPiece, firstKey - 1);
+    progress._aiBrokenPiece = Shifted(progress._aiBrokenPiece, firstKey - 1);
+    KeepNewest(progress._playerMove, dropped[PlayerType::PlayerMove]);
+    KeepNewest(progress._aiMove, dropped[PlayerType::AiMove]);
+    return progress;
+}
+
 LevelProgress DecodeProgress(const SaveJson::Input& json)
 {
     const SaveJson::Input* level = SaveJson::Find(json, "LevelData");
@@ -104,6 +149,9 @@ void LevelProgress::LevelComplete(const ILevelResult& result)
 
 QString LevelProgress::ToJson() const
 {
+    const auto isOver = [](const Moves& moves) { return std::ssize(moves) > MostRecordedMoves; };
+    if (isOver(_allMove) || isOver(_playerMove) || isOver(_aiMove))
+        return WithNewestMoves(*this).ToJson();
     return SaveJson::Dump({{"_aiBrokenPiece", Encode(_aiBrokenPiece)},
                            {"_playerBrokenPiece", Encode(_playerBrokenPiece)},
                            {"_aiMove", Encode(_aiMove)},

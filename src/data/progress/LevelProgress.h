@@ -56,7 +56,7 @@ struct LevelProgress
 
     void LevelComplete(const ILevelResult& result);
 
-    /// The text of a save file.
+    /// The text of a save file. It holds no more than MostRecordedMoves movements: the newest.
     QString ToJson() const;
     /// Nothing when the text is not JSON, is of the wrong shape, has no level record or records more than
     /// MostRecordedMoves in one of its maps; `fault` then says why.

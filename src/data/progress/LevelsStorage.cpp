@@ -241,6 +241,10 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
     const LevelProgressPtr old = ProgressOf(levelData);
     if (!old && !levelData.IsCustom)
         return;
+    // A level that has no progress has nothing to reset, and a save written now would use up its first attempt.
+    const bool isUntouched = old && !old->IsStarted() && !old->IsFinished();
+    if (isUntouched && !levelData.IsCustom && !IsLevelWasCompleted(levelData.LevelNumber, false))
+        return;
 
     const auto fresh = std::make_shared<LevelProgress>(true);
     fresh->LevelData = levelData;

@@ -1,5 +1,7 @@
 #include "gameplay/match/GameManager.h"
 
+#include "chess/rules/Fen.h"
+#include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/popups/UIManager.h"
 #include "framework/settings/AppSettings.h"
@@ -16,8 +18,18 @@
 #include <QTime>
 
 namespace {
+
 constexpr double ResultDelay = 2;
+
+bool CanResume(const LevelData& level, const LevelProgress& progress)
+{
+    // The last position of a solved level is the mate, from which it would be won again at once.
+    if (!progress.IsStarted() || progress.IsFinished() || !Rules::IsPlayableFen(progress.LastFEN.toStdString()))
+        return false;
+    return !level.IsCustom || !progress._allMove.empty();
 }
+
+} // namespace
 
 void GameManager::Awake()
 {
@@ -89,7 +101,7 @@ void GameManager::SetLamps()
 void GameManager::StartRecord()
 {
     _rewardType = LevelStart::RewardOf(_levelData);
-    _levelProgress = LevelStart::UpdateLevelProgress(_levelData, QString::fromStdString(chessEngine.ToJson()));
+    _levelProgress = UpdateLevelProgress(_levelData, QString::fromStdString(chessEngine.ToJson()));
     _fen = _levelProgress->LastFEN;
     DebugLogger::Log("LastFEN = " + _fen);
     if (!_levelProgress->_allMove.empty())
@@ -99,6 +111,50 @@ void GameManager::StartRecord()
     _timeManager->Init(_levelProgress, _levelData);
     _matchManager->Init(_levelProgress);
     _timeManager->TimeIsUp.Subscribe(this, &GameManager::OnTimeIsUp);
+}
+
+LevelProgressPtr GameManager::UpdateLevelProgress(const ::LevelData& level, const QString& chessState)
+{
+    LevelsStorage& storage = LevelsStorage::Instance();
+    const bool isKept = level.LevelType != LevelTargetEnum::Daily && level.LevelType != LevelTargetEnum::Undefined;
+    const LevelProgressPtr stored = isKept ? storage.ProgressOf(level) : nullptr;
+    if (stored && CanResume(level, *stored))
+        return stored;
+
+    const auto progress = std::make_shared<LevelProgress>(level.IsCustom);
+    progress->IsCustom = level.IsCustom;
+    progress->LastFEN = level.FEN;
+    progress->LevelData = level;
+    SetInitTime(level, *progress);
+    if (stored) {
+        progress->Score = stored->Score;
+        progress->Stars = stored->Stars;
+        progress->IsUnloked |= stored->IsUnloked;
+    }
+    if (isKept)
+        storage.UpdateLevelProgress(level, progress, chessState);
+    return progress;
+}
+
+void GameManager::SetInitTime(const ::LevelData& level, LevelProgress& progress)
+{
+    switch (level.TimeType) {
+    case TimeType::LimitTimeMove:
+        progress.AITime = progress.PlayerTime = level.TimeToStep;
+        break;
+    case TimeType::LimitTimeGame:
+    case TimeType::DelayedControl:
+    case TimeType::BronsteinControl:
+    case TimeType::FisherControl:
+        progress.AITime = progress.PlayerTime = level.TimeToGame;
+        break;
+    case TimeType::LimitCountMove:
+        progress.AIMove = progress.PlayerMove = level.PlayerMove;
+        break;
+    case TimeType::LimitTimeAllGame:
+    case TimeType::UnLimit:
+        break;
+    }
 }
 
 Routine GameManager::MainEngineLogic()
@@ -132,7 +188,7 @@ bool GameManager::IsAIMove() const
 
 bool GameManager::IsPlayerToMove() const
 {
-    return _init && !_gameover && !_takeBackFlag && !IsAnimating() && chessEngine.c0_sidemoves == _side;
+    return _init && !_gameover && !_takeBackFlag && !IsAnimating() && !IsAIMove();
 }
 
 void GameManager::SetCameraType(bool is3D)

@@ -34,6 +34,13 @@ public:
     /// destroys the controller.
     void OnMatchQuit();
 
+    /// The progress to play: the level's unfinished game, or else a new one, which is stored with `chessState` and
+    /// keeps the score of a solved level. That of a daily puzzle is never stored. Ask LevelStart::RewardOf first, as
+    /// this uses up the first attempt.
+    static LevelProgressPtr UpdateLevelProgress(const ::LevelData& level, const QString& chessState);
+    /// Gives both sides the time or the moves that the level's time control allows.
+    static void SetInitTime(const ::LevelData& level, LevelProgress& progress);
+
     const ::LevelData& LevelData() const { return _levelData; }
     bool IsTutorial() const { return _isTutorial; }
     ::TimeManager* TimeManager() const;

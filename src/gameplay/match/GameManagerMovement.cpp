@@ -40,8 +40,11 @@ int GameManager::GetTimeDelta(int minimum, double seconds)
 void GameManager::DoPieceMovements()
 {
     LiftSelectedPiece();
-    if (chessEngine.c0_moves2do.empty())
+    if (chessEngine.c0_moves2do.empty()) {
+        // Nothing is left to animate, whatever the rules object says: else the board would wait for ever.
+        chessEngine.c0_moving = false;
         return;
+    }
     if (_moveAnimator <= 0) {
         _moveAnimator = AnimationFrames;
         _drag1Animator = 0;
@@ -104,6 +107,9 @@ void GameManager::ResetMovements()
     chessEngine.c0_moves2do.clear();
     chessEngine.c0_moving = false;
     _moveAnimator = 0;
+    // The record's last position tells whose turn it is, so it must follow the rules also where the board could not.
+    if (_matchManager)
+        _matchManager->SetFEN(CurrentFEN());
     RemovePieces();
     Position2Board();
 }

@@ -1,21 +1,8 @@
 #include "gameplay/match/LevelStart.h"
 
-#include "chess/rules/Fen.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "platform/ports/IClock.h"
-
-namespace {
-
-bool CanResume(const LevelData& level, const LevelProgress& progress)
-{
-    // The last position of a solved level is the mate, from which it would be won again at once.
-    if (!progress.IsStarted() || progress.IsFinished() || !Rules::IsPlayableFen(progress.LastFEN.toStdString()))
-        return false;
-    return !level.IsCustom || !progress._allMove.empty();
-}
-
-} // namespace
 
 QDate LevelStart::DayOf(const LevelData& daily)
 {
@@ -36,48 +23,4 @@ RewardType LevelStart::RewardOf(const LevelData& level)
     if (const LevelProgressPtr progress = storage.ProgressOf(level); progress && progress->IsFinished())
         return RewardType::Complete;
     return storage.IsLevelWasCompleted(level.LevelNumber, level.IsCustom) ? RewardType::Unavailable : RewardType::New;
-}
-
-LevelProgressPtr LevelStart::UpdateLevelProgress(const LevelData& level, const QString& chessState)
-{
-    LevelsStorage& storage = LevelsStorage::Instance();
-    const bool isKept = level.LevelType != LevelTargetEnum::Daily && level.LevelType != LevelTargetEnum::Undefined;
-    const LevelProgressPtr stored = isKept ? storage.ProgressOf(level) : nullptr;
-    if (stored && CanResume(level, *stored))
-        return stored;
-
-    const auto progress = std::make_shared<LevelProgress>(level.IsCustom);
-    progress->IsCustom = level.IsCustom;
-    progress->LastFEN = level.FEN;
-    progress->LevelData = level;
-    SetInitTime(level, *progress);
-    if (stored) {
-        progress->Score = stored->Score;
-        progress->Stars = stored->Stars;
-        progress->IsUnloked |= stored->IsUnloked;
-    }
-    if (isKept)
-        storage.UpdateLevelProgress(level, progress, chessState);
-    return progress;
-}
-
-void LevelStart::SetInitTime(const LevelData& level, LevelProgress& progress)
-{
-    switch (level.TimeType) {
-    case TimeType::LimitTimeMove:
-        progress.AITime = progress.PlayerTime = level.TimeToStep;
-        break;
-    case TimeType::LimitTimeGame:
-    case TimeType::DelayedControl:
-    case TimeType::BronsteinControl:
-    case TimeType::FisherControl:
-        progress.AITime = progress.PlayerTime = level.TimeToGame;
-        break;
-    case TimeType::LimitCountMove:
-        progress.AIMove = progress.PlayerMove = level.PlayerMove;
-        break;
-    case TimeType::LimitTimeAllGame:
-    case TimeType::UnLimit:
-        break;
-    }
 }

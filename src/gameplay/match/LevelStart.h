@@ -11,14 +11,7 @@ namespace LevelStart {
 /// The day that a daily puzzle belongs to.
 QDate DayOf(const LevelData& daily);
 
-/// Ask before UpdateLevelProgress, which uses up the first attempt.
+/// Ask before GameManager::UpdateLevelProgress, which uses up the first attempt.
 RewardType RewardOf(const LevelData& level);
-
-/// The progress to play: the level's unfinished game, or else a new one, which is stored with `chessState` and keeps
-/// the score of a solved level. That of a daily puzzle is never stored.
-LevelProgressPtr UpdateLevelProgress(const LevelData& level, const QString& chessState);
-
-/// Gives both sides the time or the moves that the level's time control allows.
-void SetInitTime(const LevelData& level, LevelProgress& progress);
 
 } // namespace LevelStart

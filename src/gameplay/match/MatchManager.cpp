@@ -71,9 +71,10 @@ const MessageOnBoard* MatchManager::GetLastEveryBodyMove() const
     return CountMove() > 0 ? &_levelProgress->_allMove.rbegin()->second : nullptr;
 }
 
-bool MatchManager::IsAIMove(const LevelData& levelData) const
+bool MatchManager::IsAIMove(const LevelData& levelData, const ::LevelProgress* levelProgress)
 {
-    const QString& fen = _levelProgress ? _levelProgress->LastFEN : levelData.FEN;
+    // Not by counting each side's entries, which a castling's two would skew.
+    const QString& fen = levelProgress ? levelProgress->LastFEN : levelData.FEN;
     return static_cast<int>(Helpers::GetColorFirstMove(fen)) != levelData.PieceColor;
 }
 

@@ -38,8 +38,10 @@ public:
     /// Lays out the rows of captured pieces at once, so that a capture of this frame can be measured.
     void UpdateScroll();
 
-    /// By the side to move in the last position.
-    bool IsAIMove(const LevelData& levelData) const;
+    /// Whose turn it is, by the side to move in the record's last position, or in the level's before there is a
+    /// record. The match, its screen and its clocks all go by this one answer.
+    static bool IsAIMove(const LevelData& levelData, const ::LevelProgress* levelProgress);
+    bool IsAIMove(const LevelData& levelData) const { return IsAIMove(levelData, _levelProgress.get()); }
 
     /// These three are null before Init; the last also while nothing is recorded.
     const LevelProgressPtr& LevelProgress() const { return _levelProgress; }

@@ -3,6 +3,7 @@
 #include "framework/base/DebugLogger.h"
 #include "framework/constants/ConstantGame.h"
 #include "framework/popups/UIManager.h"
+#include "gameplay/match/MatchManager.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/ports/IClock.h"
 
@@ -31,8 +32,8 @@ void TimeManager::Init(LevelProgressPtr levelProgress, const ::LevelData& levelD
     if (!IsLimited())
         return;
 
-    const bool isEngineAhead = _levelProgress->_aiMove.size() > _levelProgress->_playerMove.size();
-    SelectClock(isEngineAhead ? PlayerType::AiMove : PlayerType::PlayerMove);
+    const bool isEngineToMove = MatchManager::IsAIMove(levelData, _levelProgress.get());
+    SelectClock(isEngineToMove ? PlayerType::AiMove : PlayerType::PlayerMove);
     if (CountsMoves()) {
         AnnounceBudgets();
         return;

@@ -7,6 +7,7 @@
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
+#include "gameplay/match/GameManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/LevelStart.h"
 #include "gameplay/sound/AudioManager.h"
@@ -120,9 +121,12 @@ void PopupWinLose::ShowScoreMessage(int score)
 
 void PopupWinLose::ForgetLostGame()
 {
-    // A solved level starts afresh as it is, and a reset would take its score away.
+    // A solved level keeps its win, which a reset would take away. Its lost game goes all the same, so that its card
+    // shows the start that its save holds.
     if (!_result->IsFinished())
         LevelsStorage::Instance().ResetLevelProgress(_levelData);
+    else
+        GameManager::UpdateLevelProgress(_levelData, _result->ChessState);
 }
 
 bool PopupWinLose::TakeChoice()

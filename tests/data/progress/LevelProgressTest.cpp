@@ -67,6 +67,41 @@ TEST(LevelProgress, RefusesTextsOfTheWrongShape)
     }
 }
 
+TEST(LevelProgress, KeepsTheNewestMovementsThatASaveHoldsWithTheirCapturesAndAWholeCastling)
+{
+    // The player castles first; then the sides take turns, the engine first.
+    constexpr int Movements = LevelProgress::MostRecordedMoves + 1;
+    LevelProgress played = LevelProgress::FromJson(SaveText).value();
+    played.InitLevelProgress();
+    for (int key = 1; key <= Movements; ++key) {
+        const PlayerType side = key > 2 && key % 2 == 1 ? PlayerType::AiMove : PlayerType::PlayerMove;
+        const MessageOnBoard move{side,     QString::number(key), "", GameTypeEnum::WhiteKing,
+                                  key == 2, GameTypeEnum::None};
+        played._allMove[key] = move;
+        LevelProgress::Moves& own = side == PlayerType::PlayerMove ? played._playerMove : played._aiMove;
+        own[static_cast<int>(own.size())] = move;
+    }
+    played._playerBrokenPiece[1] = GameTypeEnum::BlackPawn;
+    played._aiBrokenPiece[3] = GameTypeEnum::WhitePawn;
+    played._playerBrokenPiece[Movements - 1] = GameTypeEnum::BlackQueen;
+
+    const LevelProgress saved = LevelProgress::FromJson(played.ToJson()).value();
+    ASSERT_EQ(saved._allMove.size(), Movements - 2) << "the castling's rook goes with its king";
+    EXPECT_EQ(saved._allMove.begin()->first, 1);
+    EXPECT_EQ(saved._allMove.begin()->second, played._allMove.at(3));
+    EXPECT_EQ(saved._allMove.rbegin()->second, played._allMove.rbegin()->second);
+    EXPECT_EQ(saved._aiMove, played._aiMove);
+    EXPECT_EQ(saved._playerMove.size(), played._playerMove.size() - 2);
+    EXPECT_EQ(saved._playerMove.at(0), played._playerMove.at(2));
+    EXPECT_EQ(saved._aiBrokenPiece, (LevelProgress::Captures{{1, GameTypeEnum::WhitePawn}}));
+    EXPECT_EQ(saved._playerBrokenPiece,
+              (LevelProgress::Captures{{-1, GameTypeEnum::BlackPawn}, {Movements - 3, GameTypeEnum::BlackQueen}}))
+        << "the rows of captured pieces still show what went with the oldest movements";
+    EXPECT_EQ(saved.LastFEN, played.LastFEN);
+    EXPECT_EQ(saved.Score, played.Score);
+    EXPECT_EQ(saved.ChessState, played.ChessState);
+}
+
 TEST(LevelListItem, KeepsItsFormatAndSkipsBadEntries)
 {
     const std::vector<LevelListItem> items{{3, false, "8/8"}, {0, true, {}}};

@@ -215,6 +215,32 @@ TEST_F(GameManagerTest, CastlingIsTwoEntriesButOneTurnAlsoForUndo)
     EXPECT_EQ(Match().PieceCount(), 22) << "undoing must not raise the score";
 }
 
+TEST_F(GameManagerTest, AResumedGameRunsTheClockOfTheSideToMoveAlsoAfterACastlingOrAnOpeningByTheEngine)
+{
+    struct Case
+    {
+        int Side;
+        std::vector<std::string> Moves;
+    };
+    for (const auto& [side, moves] : {Case{White, {"a2a3", "e8-g8"}}, Case{Black, {"e2-e4"}}}) {
+        LevelData level = Level(Castles, side);
+        level.TimeType = TimeType::LimitTimeGame;
+        level.TimeToGame = 100;
+        Open(level);
+        for (const std::string& move : moves) {
+            if (move.size() == 4)
+                board.Move(move);
+            else
+                board.Reply(QString::fromStdString(move));
+        }
+        board.WaitForTurn();
+        Open(level);
+        EXPECT_FALSE(Match().IsAIMove()) << moves.back();
+        EXPECT_TRUE(Match().IsPlayerToMove()) << moves.back();
+        EXPECT_EQ(Match().TimeManager()->TimeToMove(), PlayerType::PlayerMove) << moves.back();
+    }
+}
+
 TEST_F(GameManagerTest, UndoingTheEnginesOpeningMoveTakesBackThatAloneAndItIsRecordedWhenPlayedAgain)
 {
     Open(WithBudget(Level(Start, Black), 3));
@@ -381,6 +407,17 @@ TEST_F(GameManagerTest, AQueueThatTheBoardCannotFollowIsDroppedAndThePiecesFollo
         EXPECT_FALSE(Match().IsAnimating()) << queue;
         EXPECT_EQ(board.PiecesOnScreen(), PiecesInRules()) << queue;
     }
+}
+
+TEST_F(GameManagerTest, AMovementMarkWithNothingQueuedNeitherStopsTheBoardNorHangsTheSave)
+{
+    Open(Level(Start));
+    Match().chessEngine.c0_moving = true;
+    game.Pause();
+    game.Resume();
+    EXPECT_FALSE(Match().IsAnimating());
+    board.Move("e2e4");
+    EXPECT_EQ(Moves(), "e2-e4");
 }
 
 TEST_F(GameManagerTest, AMatchKeepsToTheBoardOfItsOwnScene)

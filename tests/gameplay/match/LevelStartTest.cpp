@@ -4,6 +4,7 @@
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "gameplay/match/GameConfig.h"
+#include "gameplay/match/GameManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         custom.LevelType = LevelTargetEnum::Custom;
     }
 
-    static LevelProgressPtr Begin(const LevelData& level) { return LevelStart::UpdateLevelProgress(level, "{}"); }
+    static LevelProgressPtr Begin(const LevelData& level) { return GameManager::UpdateLevelProgress(level, "{}"); }
 
     static void Play(const LevelData& level, int score)
     {

@@ -1,7 +1,7 @@
 #include "gameplay/match/TimeManager.h"
 
 #include "framework/popups/UIManager.h"
-#include "gameplay/match/LevelStart.h"
+#include "gameplay/match/GameManager.h"
 #include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
 
@@ -23,7 +23,7 @@ protected:
         const LevelData level{
             .PlayerMove = 3, .TimeToStep = 30, .TimeToGame = 100, .LevelType = type, .TimeType = control};
         progress = std::make_shared<LevelProgress>(from);
-        LevelStart::SetInitTime(level, *progress);
+        GameManager::SetInitTime(level, *progress);
         Destroy(clock);
         clock = AddComponent<TimeManager>(Stage::Instance().OverlayRoot());
         clock->Init(progress, level);

@@ -1,5 +1,6 @@
 #include "data/levels/LevelManager.h"
 #include "framework/settings/AppSettings.h"
+#include "gameplay/diagram/UIBoard.h"
 #include "gameplay/match/GameManager.h"
 #include "platform/ui/ProgressBar.h"
 #include "services/localization/LocalizationManager.h"
@@ -83,6 +84,36 @@ TEST_F(BeforeLevel, AStartedLevelGoesOnWithoutARewardAndASolvedOneStartsAfreshKe
     EXPECT_EQ(LevelsStorage::Instance().Score(), score);
     Game.Wait(0.3);
     EXPECT_TRUE(Game.IsShown("Level" + QString::number(solved.LevelNumber) + "/Solved"));
+}
+
+TEST_F(BeforeLevel, ALostReplayOfASolvedLevelShowsWhatItsSaveHolds)
+{
+    const LevelData level = LevelManager::Instance().LevelListOtherLight.front();
+    OpenCard(level);
+    Game.Tap("BtnPlay");
+    Player.WaitForMatch();
+    Player.Win();
+    Game.Tap("PopupWinLose/BtnClose");
+    Game.WaitForScene("Riddles");
+    OpenCard(level);
+    Game.Tap("BtnRestart");
+    Player.WaitForMatch();
+    Player.Lose();
+    Game.Tap("PopupWinLose/BtnClose");
+    Game.WaitForScene("Riddles");
+
+    const auto shown = [this] {
+        QString text = Game.TextOf("TimeLine") + ' ';
+        for (const auto& square : GetComponent<UIBoard>(&Game.Get("Position"))->uIPieces)
+            text += QString::number(static_cast<int>(square.Type)) + ',';
+        return text;
+    };
+    OpenCard(level);
+    const QString beforeRestart = shown();
+    Game.Restart();
+    OpenCard(level);
+    EXPECT_EQ(shown(), beforeRestart);
+    EXPECT_TRUE(Game.IsShown("BtnRestart"));
 }
 
 TEST_F(BeforeLevel, ACustomLevelIsJudgedByItsOwnProgress)

@@ -313,7 +313,7 @@ TEST(SharedSavedGames, AreTakenOnlyForTheLevelThatTheirNameGivesAndWithAScoreTha
 {
     const QTemporaryDir shared;
     LevelProgress endless = Progress(6, 0, OtherFen);
-    for (int move = 1; move <= LevelProgress::MostRecordedMoves + 1; ++move)
+    for (int move = 1; move <= LevelProgress::MostRecordedMoves; ++move)
         endless._allMove[move] = {.Move = "a1-a8"};
     const std::vector<std::pair<LevelListItem, LevelProgress>> copies{
         {{1000, false, OtherFen}, Progress(3, 0, OtherFen)},
@@ -325,8 +325,12 @@ TEST(SharedSavedGames, AreTakenOnlyForTheLevelThatTheirNameGivesAndWithAScoreTha
     std::vector<LevelListItem> list;
     for (const auto& [entry, progress] : copies) {
         list.push_back(entry);
-        ASSERT_TRUE(Files::WriteAtomically(shared.filePath(AppPath::SaveFileOf(entry.LevelNumber, false)),
-                                           progress.ToJson().toUtf8()));
+        QString text = progress.ToJson();
+        // The game writes no more movements than a save may hold, so the one too many is added by hand.
+        if (std::ssize(progress._allMove) == LevelProgress::MostRecordedMoves)
+            text.replace("\"_allMove\":{", "\"_allMove\":{\"0\":{\"Move\":\"a1-a8\"},");
+        ASSERT_TRUE(
+            Files::WriteAtomically(shared.filePath(AppPath::SaveFileOf(entry.LevelNumber, false)), text.toUtf8()));
     }
     ASSERT_TRUE(Files::WriteAtomically(shared.filePath("list.save"), LevelListItem::ListToJson(list).toUtf8()));
     GameHarness game;
