@@ -1,4 +1,5 @@
 #include "framework/device/SystemToolsWrapper.h"
+#include "data/files/FailedSaves.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
 #include "framework/popups/PopupDialog.h"
@@ -36,7 +37,7 @@ void UIBaseGame::Back()
         NavigationService->Navigate(RiddlesNavigationArgs(true));
     };
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    dialog->Initilized(Text("back_game_popup_desc_2"), Text("back_game_popup_title"), Text("back_game_popup_stay"),
+    dialog->Initilized(FailedSaves::Instance().Claim(Text("back_game_popup_desc_2")), Text("back_game_popup_title"), Text("back_game_popup_stay"),
                        Text("back_game_popup_leave"), {dialog, &PopupDialog::ClosePopup}, {this, leave}, false);
 }
 
