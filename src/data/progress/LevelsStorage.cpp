@@ -365,9 +365,9 @@ void LevelsStorage::Upload(int levelNumber, bool isCustom, bool withList)
 
 void LevelsStorage::UpdateLevelList()
 {
-    _isListUnsaved = !FailedSaves::Instance().Write(FailedSaves::What::Progress,
-                                                    AppPath::SavesPath() + AppPath::LevelListFile,
-                                                    LevelListItem::ListToJson(LevelListItems).toUtf8());
+    _isListUnsaved =
+        !FailedSaves::Instance().Write(FailedSaves::What::Progress, AppPath::SavesPath() + AppPath::LevelListFile,
+                                       LevelListItem::ListToJson(LevelListItems).toUtf8());
 }
 
 void LevelsStorage::CountLevelCompleteUpdate()
