@@ -14,31 +14,36 @@ constexpr const char* TextKeys[][2] = {{"save_failed_progress_full", "save_faile
 
 bool FailedSaves::Write(What what, const QString& path, const QByteArray& bytes)
 {
-    std::optional<Files::WriteFault>& known = _faults.at(static_cast<size_t>(what));
+    std::map<QString, Files::WriteFault>& failing = _failing.at(static_cast<size_t>(what));
     Files::WriteFault fault = Files::WriteFault::NotWritable;
     if (File::TryWriteAllBytes(path, bytes, &fault)) {
-        known.reset();
+        failing.erase(path);
         return true;
     }
     // Saves come at every move and every coin, and the player need hear of it only once.
-    if (known != fault) {
-        if (auto* stage = TryResolve<Stage>())
-            stage->ShowToast(TextOf(what, fault), /*isLong=*/true);
-    }
-    known = fault;
+    const bool isKnown = std::ranges::any_of(failing, [fault](const auto& each) { return each.second == fault; });
+    failing[path] = fault;
+    if (auto* stage = TryResolve<Stage>(); stage && !isKnown)
+        stage->ShowToast(TextOf(what, fault), /*isLong=*/true);
     return false;
+}
+
+void FailedSaves::Forget(const QString& path)
+{
+    for (auto& files : _failing)
+        files.erase(path);
 }
 
 bool FailedSaves::IsFailing() const
 {
-    return std::ranges::any_of(_faults, [](const auto& fault) { return fault.has_value(); });
+    return std::ranges::any_of(_failing, [](const auto& files) { return !files.empty(); });
 }
 
 QString FailedSaves::Claim(const QString& savedText) const
 {
-    for (size_t what = 0; what < _faults.size(); ++what) {
-        if (_faults[what])
-            return TextOf(static_cast<What>(what), *_faults[what]);
+    for (size_t what = 0; what < _failing.size(); ++what) {
+        if (!_failing[what].empty())
+            return TextOf(static_cast<What>(what), _failing[what].begin()->second);
     }
     return savedText;
 }

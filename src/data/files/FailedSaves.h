@@ -4,10 +4,11 @@
 #include "platform/storage/Files.h"
 
 #include <array>
+#include <map>
 
 /// Writes the stores' save files, and tells the player in the window when one cannot be written: once, when a kind of
-/// save begins to fail, and again only after that kind has been saved since. The stores keep what they have in memory
-/// and write it again at their next save point.
+/// save begins to fail for a reason, and again only after every file of that kind has been written since. The stores
+/// keep what they have in memory and write it again at their next save point.
 class FailedSaves
 {
 public:
@@ -22,7 +23,9 @@ public:
 
     /// Answers whether the file was written.
     bool Write(What what, const QString& path, const QByteArray& bytes);
-    /// Whether the last save of some kind failed.
+    /// For a file that is no longer wanted, such as one that was deleted.
+    void Forget(const QString& path);
+    /// Whether the last save of some file failed.
     bool IsFailing() const;
     /// A text that tells the player that the game is saved, or, while a save is failing, what is not saved and why.
     QString Claim(const QString& savedText) const;
@@ -30,5 +33,6 @@ public:
 private:
     static QString TextOf(What what, Files::WriteFault fault);
 
-    std::array<std::optional<Files::WriteFault>, 2> _faults;
+    /// By what: the files that could not be written, and why.
+    std::array<std::map<QString, Files::WriteFault>, 2> _failing;
 };

@@ -274,7 +274,7 @@ void LevelsStorage::DeleteCustomLevelProgress(LevelProgressPtr levelProgress)
     if (levelProgress->LevelData && levelProgress->LevelData->IsCustom) {
         const int number = levelProgress->LevelData->LevelNumber;
         std::erase_if(LevelCustomProgress, HasNumber(number));
-        _unsaved.erase({number, true});
+        ForgetUnsaved(number, true);
         if (IsLevelWasCompleted(number, true))
             DeleteCustomSave(number);
     }
@@ -299,6 +299,7 @@ void LevelsStorage::ClearProgress()
     Preferences::Instance().Save();
     for (int number = 0; number < std::ssize(LevelsProgress); ++number) {
         LevelsProgress[number] = std::make_shared<LevelProgress>();
+        ForgetUnsaved(number, false);
         DeleteSave(number, false);
     }
     UpdateLevelList();
@@ -342,6 +343,12 @@ bool LevelsStorage::WriteFile(const LevelProgress& progress)
     else
         _unsaved.insert(key);
     return isSaved;
+}
+
+void LevelsStorage::ForgetUnsaved(int levelNumber, bool isCustom)
+{
+    _unsaved.erase({levelNumber, isCustom});
+    FailedSaves::Instance().Forget(SavePath(levelNumber, isCustom));
 }
 
 bool LevelsStorage::List(const LevelProgress& progress)

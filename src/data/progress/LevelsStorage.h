@@ -104,6 +104,8 @@ private:
     /// Writes the save file, and then those that could not be written before. Answers whether it was written.
     bool Write(const LevelProgress& progress);
     bool WriteFile(const LevelProgress& progress);
+    /// For a level whose save is no longer wanted.
+    void ForgetUnsaved(int levelNumber, bool isCustom);
     /// Puts the level on the list of saved levels, and answers whether it is new there.
     bool List(const LevelProgress& progress);
     void Upload(int levelNumber, bool isCustom, bool withList);
