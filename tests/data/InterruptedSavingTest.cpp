@@ -127,8 +127,9 @@ TEST_F(InterruptedSavingTest, AFailedWriteIsLoggedAndTheGameGoesOn)
         EXPECT_EQ(User().Coins(), 55);
 
         Play(MakeLevel(1));
-        EXPECT_EQ(Cloud.Calls, QStringList{"send 1.save with list"}) << "the next save makes up for it";
+        EXPECT_EQ(Cloud.Calls, QStringList({"send 0.save", "send 0_custom.save", "send 1.save with list"}))
+            << "the next save makes up for those that failed";
         ExpectOldOrNewContent();
-        EXPECT_EQ(Store().Score(), 30);
+        EXPECT_EQ(Store().Score(), 40);
     }
 }

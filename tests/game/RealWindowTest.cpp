@@ -1,7 +1,10 @@
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
+#include "gameplay/match/LevelStart.h"
 #include "platform/desktop/LocalConsentService.h"
+#include "platform/ports/ILinks.h"
 #include "platform/storage/Files.h"
+#include "screens/levels/LevelItem.h"
 #include "support/MatchPlayer.h"
 #include "support/RealGame.h"
 #include "support/RunLength.h"
@@ -143,4 +146,77 @@ TEST_F(RealWindow, KillingTheProgramLosesNothingThatWasSaved)
     }
     ASSERT_FALSE(solved.empty());
     RecordProperty("solved", static_cast<int>(solved.size()));
+}
+
+TEST_F(RealWindow, AKillRightAfterPayingKeysNeverLeavesTheLevelShut)
+{
+    constexpr int StartKeys = 6;
+    // From the tap on "Open for 5" to the kill.
+    constexpr double KillDelays[] = {0, 0.05, 0.15};
+    Rehearse(0);
+    int position = 0;
+    QPoint payWithKeys;
+    {
+        GameHarness game;
+        game.Options.WindowSize = RealGame::WindowSize;
+        game.Start();
+        const LevelList& levels = LevelManager::Instance().LevelListAll;
+        position = static_cast<int>(std::ranges::find(levels.begin() + 1, levels.end(), true, &LevelData::Lock) -
+                                    levels.begin());
+        ASSERT_LT(position, std::ssize(levels));
+        UserStorage::Instance().ModifyBoostType(UserStorage::UserBoostType::Key, StartKeys);
+        Resolve<ILinks>().LinkActivated.Raise(QString("orlendo://open?id=level&number=%1").arg(position));
+        game.Wait(2);
+        payWithKeys = GameHarness::CentreOf(game.Get("BtnGetKey"));
+    }
+    const QString link = QString("orlendo://open?id=level&number=%1").arg(position);
+
+    int paid = 0;
+    for (const double delay : KillDelays) {
+        SCOPED_TRACE(delay);
+        QTemporaryDir data;
+        RealGame game(data.path(), /*usesOpenGL=*/false);
+        game.Launch();
+        ASSERT_TRUE(AcceptConsent(game));
+        game.Kill();
+        int number = 0;
+        {
+            GameHarness wallet;
+            wallet.Options.Folders = AppFolders::Standard(data.path());
+            wallet.Start();
+            UserStorage& user = UserStorage::Instance();
+            user.ModifyBoostType(UserStorage::UserBoostType::Key, StartKeys - user.KeyCount());
+            number = LevelManager::Instance().LevelListAll.at(position).LevelNumber;
+        }
+        const QString levelFile = data.filePath(QString("Saves/%1.save").arg(number));
+
+        game.Launch(link);
+        ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase"); }, 60));
+        // Once the start has written what it writes, only the popup's answer changes the wallet.
+        RealGame::Await([] { return false; }, 1);
+        const QString userFile = data.filePath("Saves/UserData.dat");
+        const auto walletBefore = Files::Read(userFile);
+        const auto hasSaved = [&] { return QFile::exists(levelFile) || Files::Read(userFile) != walletBefore; };
+        ASSERT_TRUE(RealGame::Await(
+            [&] {
+                game.Click(payWithKeys);
+                return RealGame::Await(hasSaved, 0.5);
+            },
+            60))
+            << game.Log().toStdString();
+        RealGame::Await([] { return false; }, delay);
+        game.Kill();
+
+        GameHarness next;
+        next.Options.Folders = AppFolders::Standard(data.path());
+        next.Start();
+        const LevelData& level = LevelManager::Instance().LevelListAll.at(position);
+        if (UserStorage::Instance().KeyCount() != StartKeys) {
+            ++paid;
+            EXPECT_EQ(UserStorage::Instance().KeyCount(), StartKeys - 5);
+            EXPECT_FALSE(LevelItem::IsLocked(level)) << "the keys are spent, so the level must be open";
+        }
+        EXPECT_EQ(LevelStart::RewardOf(level), RewardType::New) << "no game was played on it yet";
+    }
+    EXPECT_GT(paid, 0) << "no kill came after the payment";
 }

@@ -37,20 +37,22 @@ void File::Copy(const QString& filePathFrom, const QString& filePathTo)
     FileOtherPlatforms().Copy(filePathFrom, filePathTo);
 }
 
-bool File::TryWriteAllBytes(const QString& newFilePath, const QByteArray& contents)
+bool File::TryWriteAllBytes(const QString& newFilePath, const QByteArray& contents, Files::WriteFault* fault)
 {
     try {
         WriteAllBytes(newFilePath, contents);
         return true;
     } catch (const FileError& error) {
         qWarning("Cannot save %s", error.what());
+        if (fault)
+            *fault = error.Fault;
         return false;
     }
 }
 
-bool File::TryWriteAllText(const QString& newFilePath, const QString& contents)
+bool File::TryWriteAllText(const QString& newFilePath, const QString& contents, Files::WriteFault* fault)
 {
-    return TryWriteAllBytes(newFilePath, contents.toUtf8());
+    return TryWriteAllBytes(newFilePath, contents.toUtf8(), fault);
 }
 
 bool Directory::Exists(const QString& path)

@@ -13,9 +13,10 @@ bool Exists(const QString& filePath);
 void Delete(const QString& filePath);
 void Copy(const QString& filePathFrom, const QString& filePathTo);
 
-/// For saves that the game must outlive: a failure, such as a full disk, is logged and answered with false.
-bool TryWriteAllBytes(const QString& newFilePath, const QByteArray& contents);
-bool TryWriteAllText(const QString& newFilePath, const QString& contents);
+/// For saves that the game must outlive: a failure, such as a full disk, is logged and answered with false, and its
+/// cause is put in `fault` when that is given.
+bool TryWriteAllBytes(const QString& newFilePath, const QByteArray& contents, Files::WriteFault* fault = nullptr);
+bool TryWriteAllText(const QString& newFilePath, const QString& contents, Files::WriteFault* fault = nullptr);
 
 } // namespace File
 

@@ -1,7 +1,5 @@
 #include "data/files/FilePlatform.h"
 
-#include "platform/storage/Files.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +12,11 @@ void FileOtherPlatforms::WriteAllText(const QString& newFilePath, const QString&
 
 void FileOtherPlatforms::WriteAllBytes(const QString& newFilePath, const QByteArray& contents)
 {
-    if (!Files::WriteAtomically(newFilePath, contents))
-        throw FileError(newFilePath, "the file cannot be written");
+    if (const QFileInfo existing(newFilePath); existing.exists() && !existing.isFile() && !existing.isSymLink())
+        Files::KeepAside(newFilePath);
+    Files::WriteFault fault = Files::WriteFault::NotWritable;
+    if (!Files::WriteAtomically(newFilePath, contents, &fault))
+        throw FileError(newFilePath, "the file cannot be written", fault);
 }
 
 QString FileOtherPlatforms::ReadAllText(const QString& filePath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Files.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -9,7 +11,12 @@
 class FileError : public std::runtime_error
 {
 public:
-    FileError(const QString& path, const QString& reason) : runtime_error((path + ": " + reason).toStdString()) {}
+    FileError(const QString& path, const QString& reason, Files::WriteFault fault = Files::WriteFault::NotWritable)
+        : runtime_error((path + ": " + reason).toStdString()), Fault(fault)
+    {}
+
+    /// What keeps a write from succeeding.
+    Files::WriteFault Fault;
 };
 
 /// Whole-file operations. Each throws FileError when it fails.
@@ -20,7 +27,8 @@ public:
 
     /// UTF-8 without a byte-order mark.
     virtual void WriteAllText(const QString& newFilePath, const QString& contents) = 0;
-    /// Whatever happens, the file has its old or its new content.
+    /// Whatever happens, the file has its old or its new content. A folder, pipe or device in the file's place is
+    /// set aside like a damaged file, so that it cannot stand in the way of every later save.
     virtual void WriteAllBytes(const QString& newFilePath, const QByteArray& contents) = 0;
     /// UTF-8, unless a byte-order mark says otherwise.
     virtual QString ReadAllText(const QString& filePath) = 0;

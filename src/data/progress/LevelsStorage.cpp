@@ -2,6 +2,7 @@
 
 #include "data/Saturate.h"
 #include "data/files/AppPath.h"
+#include "data/files/FailedSaves.h"
 #include "data/files/File.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/ICloudSaves.h"
@@ -192,16 +193,14 @@ int LevelsStorage::NextCustomLevelNumber() const
     return number;
 }
 
-void LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+bool LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                         const QString& chessState)
 {
-    if (levelData.IsCustom) {
-        UpdateCustomLevelProgress(levelData, levelProgress, chessState);
-        return;
-    }
+    if (levelData.IsCustom)
+        return UpdateCustomLevelProgress(levelData, levelProgress, chessState);
     const LevelProgressPtr stored = ProgressOf(levelData);
     if (!stored)
-        return;
+        return false;
 
     DebugLogger::Log("<color=red> SAVE </color>");
     // The two are one object, unless the level is being played again or a sync has reloaded the table meanwhile.
@@ -212,13 +211,18 @@ void LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgres
     levelProgress->LevelData = levelData;
     LevelsProgress[levelData.LevelNumber] = levelProgress;
 
-    Store(*levelProgress, Listing::AddIfNew);
+    const bool isSaved = Write(*levelProgress);
+    // A level is listed once its file is there, for the list is what the cloud copies are compared by.
+    const bool isNew = isSaved && List(*levelProgress);
     SetNewAllScore();
+    if (isSaved)
+        Upload(levelData.LevelNumber, false, isNew);
     CountLevelCompleteUpdate();
     OnUpdateLevel();
+    return isSaved;
 }
 
-void LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+bool LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                               const QString& chessState)
 {
     levelProgress->ChessState = chessState;
@@ -231,8 +235,12 @@ void LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelP
     else
         *stored = levelProgress;
 
-    Store(*levelProgress, Listing::AddIfNew);
+    const bool isSaved = Write(*levelProgress);
+    const bool isNew = isSaved && List(*levelProgress);
+    if (isSaved)
+        Upload(levelData.LevelNumber, true, isNew);
     CountLevelCompleteUpdate();
+    return isSaved;
 }
 
 void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
@@ -250,7 +258,7 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
     fresh->LevelData = levelData;
     if (!levelData.IsCustom) {
         LevelsProgress[levelData.LevelNumber] = fresh;
-        Store(*fresh, Listing::Leave);
+        Store(*fresh);
         SetNewAllScore();
         OnUpdateLevel();
         CountLevelCompleteUpdate();
@@ -258,7 +266,7 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
         fresh->IsCustom = true;
         fresh->LastFEN = levelData.FEN;
         std::ranges::replace(LevelCustomProgress, old, fresh);
-        Store(*fresh, Listing::Leave);
+        Store(*fresh);
         CountLevelCompleteUpdate();
         OnUpdateLevel();
     }
@@ -270,6 +278,7 @@ void LevelsStorage::DeleteCustomLevelProgress(LevelProgressPtr levelProgress)
     if (levelProgress->LevelData && levelProgress->LevelData->IsCustom) {
         const int number = levelProgress->LevelData->LevelNumber;
         std::erase_if(LevelCustomProgress, HasNumber(number));
+        ForgetUnsaved(number, true);
         if (IsLevelWasCompleted(number, true))
             DeleteCustomSave(number);
     }
@@ -294,33 +303,82 @@ void LevelsStorage::ClearProgress()
     Preferences::Instance().Save();
     for (int number = 0; number < std::ssize(LevelsProgress); ++number) {
         LevelsProgress[number] = std::make_shared<LevelProgress>();
+        ForgetUnsaved(number, false);
         DeleteSave(number, false);
     }
     UpdateLevelList();
     OnUpdateLevel();
 }
 
-void LevelsStorage::Store(const LevelProgress& progress, Listing listing)
+void LevelsStorage::Store(const LevelProgress& progress)
+{
+    if (Write(progress))
+        Upload(progress.LevelData->LevelNumber, progress.LevelData->IsCustom, false);
+}
+
+bool LevelsStorage::Write(const LevelProgress& progress)
+{
+    if (!WriteFile(progress))
+        return false;
+    // The disk takes saves again: those that it refused before follow, from what the game kept of them.
+    while (!_unsaved.empty()) {
+        const auto [number, isCustom] = *_unsaved.begin();
+        const LevelProgressPtr unsaved = isCustom ? FindCustomProgress(number) : FindProgress(number);
+        if (!unsaved || !unsaved->LevelData) {
+            _unsaved.erase(_unsaved.begin());
+            continue;
+        }
+        if (!WriteFile(*unsaved))
+            break;
+        Upload(number, isCustom, List(*unsaved));
+    }
+    if (_isListUnsaved)
+        UpdateLevelList();
+    return true;
+}
+
+bool LevelsStorage::WriteFile(const LevelProgress& progress)
+{
+    const std::pair key{progress.LevelData->LevelNumber, progress.LevelData->IsCustom};
+    const bool isSaved = FailedSaves::Instance().Write(FailedSaves::What::Progress, SavePath(key.first, key.second),
+                                                       progress.ToJson().toUtf8());
+    if (isSaved)
+        _unsaved.erase(key);
+    else
+        _unsaved.insert(key);
+    return isSaved;
+}
+
+void LevelsStorage::ForgetUnsaved(int levelNumber, bool isCustom)
+{
+    _unsaved.erase({levelNumber, isCustom});
+    FailedSaves::Instance().Forget(SavePath(levelNumber, isCustom));
+}
+
+bool LevelsStorage::List(const LevelProgress& progress)
 {
     const int number = progress.LevelData->LevelNumber;
     const bool isCustom = progress.LevelData->IsCustom;
-    if (!File::TryWriteAllText(SavePath(number, isCustom), progress.ToJson()))
-        return;
+    if (std::ranges::any_of(LevelListItems, Lists(number, isCustom)))
+        return false;
+    LevelListItems.push_back({number, isCustom, progress.LastFEN});
+    UpdateLevelList();
+    return true;
+}
 
-    const bool isNew = listing == Listing::AddIfNew && std::ranges::none_of(LevelListItems, Lists(number, isCustom));
-    if (isNew) {
-        LevelListItems.push_back({number, isCustom, progress.LastFEN});
-        UpdateLevelList();
-    }
+void LevelsStorage::Upload(int levelNumber, bool isCustom, bool withList)
+{
     if (auto* cloud = TryResolve<ICloudSaves>()) {
-        const QString fileName = AppPath::SaveFileOf(number, isCustom);
-        cloud->SendSaveGame({AppPath::SaveFolderOf(isCustom), fileName, true}, LogUpload(fileName), isNew);
+        const QString fileName = AppPath::SaveFileOf(levelNumber, isCustom);
+        cloud->SendSaveGame({AppPath::SaveFolderOf(isCustom), fileName, true}, LogUpload(fileName), withList);
     }
 }
 
 void LevelsStorage::UpdateLevelList()
 {
-    File::TryWriteAllText(AppPath::SavesPath() + AppPath::LevelListFile, LevelListItem::ListToJson(LevelListItems));
+    _isListUnsaved =
+        !FailedSaves::Instance().Write(FailedSaves::What::Progress, AppPath::SavesPath() + AppPath::LevelListFile,
+                                       LevelListItem::ListToJson(LevelListItems).toUtf8());
 }
 
 void LevelsStorage::CountLevelCompleteUpdate()

@@ -6,8 +6,10 @@
 #include "platform/engine/Container.h"
 #include "platform/engine/Event.h"
 
-/// The player's progress on every level, one save file each. A save that fails is logged, and the game goes on with
-/// what it has in memory.
+#include <set>
+
+/// The player's progress on every level, one save file each. A save that fails is told to the player; the game goes on
+/// with what it has in memory, and writes it at the next save that the disk takes.
 class LevelsStorage : public QObject, public IOpenLevels
 {
 public:
@@ -31,9 +33,10 @@ public:
     int NextCustomLevelNumber() const;
 
     /// Saves a built-in or custom level, with the match's rules object as `chessState`. `levelProgress` becomes the
-    /// stored progress; a built-in level keeps its best score. A daily puzzle is not saved.
-    void UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
-    void UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
+    /// stored progress; a built-in level keeps its best score. A daily puzzle is not saved. Answers whether the save
+    /// file was written.
+    bool UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
+    bool UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                    const QString& chessState);
     /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.
     void ResetLevelProgress(const LevelData& levelData);
@@ -91,19 +94,21 @@ public:
     void OnResetLevel() { ResetLevel.Raise(); }
 
 private:
-    /// Whether a level's first save puts it on the list of saved levels.
-    enum class Listing
-    {
-        AddIfNew,
-        Leave
-    };
-
     void FitTableToPack();
     void OnPackLoaded();
     void LoadCustomLevels();
     void Count(const LevelProgress& progress);
 
-    void Store(const LevelProgress& progress, Listing listing);
+    /// Writes and uploads a progress that is already listed, or need not be.
+    void Store(const LevelProgress& progress);
+    /// Writes the save file, and then those that could not be written before. Answers whether it was written.
+    bool Write(const LevelProgress& progress);
+    bool WriteFile(const LevelProgress& progress);
+    /// For a level whose save is no longer wanted.
+    void ForgetUnsaved(int levelNumber, bool isCustom);
+    /// Puts the level on the list of saved levels, and answers whether it is new there.
+    bool List(const LevelProgress& progress);
+    void Upload(int levelNumber, bool isCustom, bool withList);
     void DeleteCustomSave(int levelNumber);
 
     void ReloadAfterSync();
@@ -111,4 +116,7 @@ private:
     Callback<bool> LogUpload(const QString& fileName);
 
     int _customLevelNumber = 0;
+    /// Levels, by number and whether they are custom, whose progress the disk refused.
+    std::set<std::pair<int, bool>> _unsaved;
+    bool _isListUnsaved = false;
 };

@@ -1,5 +1,6 @@
 #include "data/user/DataStorageProvider.h"
 
+#include "data/files/FailedSaves.h"
 #include "data/files/File.h"
 #include "data/files/SaveJson.h"
 #include "data/user/CryptoScript.h"
@@ -19,8 +20,17 @@ QString Unscramble(QByteArray bytes)
 
 void DataStorageProvider::Save()
 {
-    if (IsComplete)
-        File::TryWriteAllBytes(StorageFilePath(), CryptoScript::Crypt(SaveJson::Dump(GetState()).toUtf8()));
+    if (!IsComplete)
+        return;
+    const QByteArray bytes = CryptoScript::Crypt(SaveJson::Dump(GetState()).toUtf8());
+    _isUnsaved = !FailedSaves::Instance().Write(FailedSaves::What::Wallet, StorageFilePath(), bytes);
+}
+
+void DataStorageProvider::OnApplicationPause(bool paused)
+{
+    // The game may never come back from this pause.
+    if (paused && _isUnsaved)
+        Save();
 }
 
 void DataStorageProvider::Load()

@@ -8,7 +8,8 @@
 class DataStorageProvider : public Component
 {
 public:
-    /// Does nothing before the file has been read, whose content it would replace. A failure is logged.
+    /// Does nothing before the file has been read, whose content it would replace. A failure is told to the player,
+    /// and the state is written again at the next save or pause.
     void Save();
 
     /// The state was loaded.
@@ -19,6 +20,8 @@ public:
 protected:
     /// Tells whoever follows CompleteLoad that the state was loaded.
     void OnCompleteLoad(bool result) { CompleteLoad.Raise(result); }
+    void OnApplicationPause(bool paused) override;
+
     /// Takes the state from the file. Without a sound file, the state so far is written; a damaged one is kept aside.
     void Load();
 
@@ -30,4 +33,6 @@ protected:
 private:
     /// Answers whether the file can stay as it is.
     bool ReadFile(const QString& path);
+
+    bool _isUnsaved = false;
 };

@@ -4,6 +4,16 @@
 #include "data/user/UserStorage.h"
 #include "platform/ports/IClock.h"
 
+namespace {
+
+/// The save that an unlock leaves before any game. A reset, which also leaves no game, starts from no position.
+bool IsOnlyUnlocked(const LevelData& level, const LevelProgress& progress)
+{
+    return !level.IsCustom && progress.IsUnloked && !progress.IsStarted() && progress.LastFEN == level.FEN;
+}
+
+} // namespace
+
 QDate LevelStart::DayOf(const LevelData& daily)
 {
     // Its number is its day of the year plus the year.
@@ -20,7 +30,18 @@ RewardType LevelStart::RewardOf(const LevelData& level)
         return UserStorage::Instance().IsDailyComplete(DayOf(level)) ? RewardType::Complete : RewardType::New;
 
     const LevelsStorage& storage = LevelsStorage::Instance();
-    if (const LevelProgressPtr progress = storage.ProgressOf(level); progress && progress->IsFinished())
+    const LevelProgressPtr progress = storage.ProgressOf(level);
+    if (progress && progress->IsFinished())
         return RewardType::Complete;
+    if (progress && IsOnlyUnlocked(level, *progress))
+        return RewardType::New;
     return storage.IsLevelWasCompleted(level.LevelNumber, level.IsCustom) ? RewardType::Unavailable : RewardType::New;
+}
+
+void LevelStart::Unlock(const LevelData& level)
+{
+    const auto progress = std::make_shared<LevelProgress>(true);
+    progress->LastFEN = level.FEN;
+    progress->LevelData = level;
+    LevelsStorage::Instance().UpdateLevelProgress(level, progress, {});
 }

@@ -14,4 +14,7 @@ QDate DayOf(const LevelData& daily);
 /// Ask before GameManager::UpdateLevelProgress, which uses up the first attempt.
 RewardType RewardOf(const LevelData& level);
 
+/// Saves a locked level as opened, with no game in it yet, which leaves its first attempt to come.
+void Unlock(const LevelData& level);
+
 } // namespace LevelStart

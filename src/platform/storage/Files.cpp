@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,20 @@ bool MakeWayFor(const QString& path)
         return true;
     qInfo("Cannot write %s: something that is not a file is in its place", qUtf8Printable(path));
     return false;
+}
+
+WriteFault FaultOf(const QFileDevice& file, const QString& path, qint64 size)
+{
+    // A block or two more than the bytes: the file system keeps whole blocks.
+    constexpr qint64 Slack = 8 << 10;
+    if (file.error() == QFileDevice::ResourceError)
+        return WriteFault::DiskFull;
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && !QFileInfo(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    const QStorageInfo disk(folder);
+    const bool isFull = disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < size + Slack;
+    return isFull ? WriteFault::DiskFull : WriteFault::NotWritable;
 }
 
 } // namespace
@@ -60,7 +75,7 @@ std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize)
     return bytes;
 }
 
-bool WriteAtomically(const QString& path, const QByteArray& bytes)
+bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* fault)
 {
     const auto may = [&path](WriteStep step) { return !writeGate || writeGate(step, path); };
 
@@ -75,6 +90,8 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
         return true;
 
     qInfo("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    if (fault)
+        *fault = FaultOf(file, path, bytes.size());
     return false;
 }
 
@@ -99,7 +116,8 @@ QString AsidePath(const QString& path)
 QString KeepAside(const QString& path)
 {
     const QString aside = AsidePath(path);
-    if (!QFile::rename(path, aside))
+    // Not QFile, which will not move a folder.
+    if (!QDir().rename(path, aside))
         return {};
     qInfo("A damaged file is kept as %s", qUtf8Printable(aside));
     return aside;

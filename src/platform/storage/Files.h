@@ -17,10 +17,17 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxSize = DefaultMaxS
 /// The same for a folder that others may write to: only a regular file is read, never one behind a link.
 std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize = DefaultMaxSize);
 
-/// Creates or replaces a file, making its folder if need be. On failure the reason is logged and the old file stands.
-/// A link in the file's place is replaced, never written through; anything else that is not a file is left alone,
-/// and the write fails.
-[[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes);
+/// Why a write failed, in the terms that a player can act on.
+enum class WriteFault
+{
+    DiskFull,
+    NotWritable ///< The folder is missing, is no folder or may not be written, or the disk failed otherwise.
+};
+
+/// Creates or replaces a file, making its folder if need be. On failure the reason is logged, also in `fault` when it
+/// is given, and the old file stands. A link in the file's place is replaced, never written through; anything else
+/// that is not a file is left alone, and the write fails.
+[[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* fault = nullptr);
 
 /// Removes what writes that were cut off, as by a kill, left in the folder: the temporary files beside its saves.
 void RemoveUnfinishedWrites(const QString& folder);

@@ -1,3 +1,4 @@
+#include "data/files/FailedSaves.h"
 #include "framework/device/SystemToolsWrapper.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
@@ -36,8 +37,9 @@ void UIBaseGame::Back()
         NavigationService->Navigate(RiddlesNavigationArgs(true));
     };
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    dialog->Initilized(Text("back_game_popup_desc_2"), Text("back_game_popup_title"), Text("back_game_popup_stay"),
-                       Text("back_game_popup_leave"), {dialog, &PopupDialog::ClosePopup}, {this, leave}, false);
+    dialog->Initilized(FailedSaves::Instance().Claim(Text("back_game_popup_desc_2")), Text("back_game_popup_title"),
+                       Text("back_game_popup_stay"), Text("back_game_popup_leave"), {dialog, &PopupDialog::ClosePopup},
+                       {this, leave}, false);
 }
 
 void UIBaseGame::OnBtnBoost()

@@ -8,6 +8,7 @@
 #include "framework/popups/PopupDialog.h"
 #include "framework/popups/UIManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
+#include "gameplay/match/LevelStart.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "screens/levels/LevelIcon.h"
 #include "screens/results/PopupLoadOut.h"
@@ -155,8 +156,11 @@ void LevelItem::OfferUnlock(const LevelData& level)
     // The answers belong to the screen and not to a card, which a rebuild of the list would take away.
     ::UIManager& ui = ::UIManager::Instance();
     const auto play = [level](bool isUnlocked) {
-        if (isUnlocked)
-            NavigationService::Instance().Navigate(GameNavigationArgs(level));
+        if (!isUnlocked)
+            return;
+        // On the disk before the keys are taken, and before the game has had time to save it.
+        LevelStart::Unlock(level);
+        NavigationService::Instance().Navigate(GameNavigationArgs(level));
     };
     const auto payWithKeys = [play](bool isPaid) {
         if (!isPaid)

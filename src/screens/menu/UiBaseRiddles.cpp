@@ -1,5 +1,6 @@
 #include "screens/menu/UiBaseRiddles.h"
 
+#include "data/files/FailedSaves.h"
 #include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/device/InternetReachabilityController.h"
@@ -19,7 +20,7 @@
 void UiBaseRiddles::Back()
 {
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    dialog->Initilized(LocalizationManager->GetString("back_riddles_popup_desc"),
+    dialog->Initilized(FailedSaves::Instance().Claim(LocalizationManager->GetString("back_riddles_popup_desc")),
                        LocalizationManager->GetString("back_riddles_popup_title"),
                        LocalizationManager->GetString("menu_stay"), LocalizationManager->GetString("menu_quit"),
                        {dialog, &PopupDialog::ClosePopup}, {&Stage::Instance(), &Stage::Quit}, false);

@@ -69,7 +69,13 @@ int PopupShowLock::Price(const QString& key) const
 
 void PopupShowLock::Pay(UserStorage::UserBoostType currency, int price)
 {
-    _callBackCoins(UserStorage::Instance().ModifyBoostType(currency, -price));
+    // What is bought is handed over, and saved, before the price is taken: a kill between the two saves may give it
+    // away, but never takes the price for nothing.
+    UserStorage& wallet = UserStorage::Instance();
+    const bool canPay = wallet.GetBoostCount(currency) >= price;
+    _callBackCoins(canPay);
+    if (canPay)
+        wallet.ModifyBoostType(currency, -price);
     Close();
 }
 

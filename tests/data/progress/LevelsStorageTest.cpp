@@ -53,7 +53,8 @@ TEST_F(LevelsStorageTest, ASaveIsListedOnceCopiedToTheCloudAndThereAtTheNextStar
     Play(MakeLevel(2));
     const LevelProgress saved = *Play(MakeLevel(2), 20);
 
-    EXPECT_THAT(Cloud.Calls, ElementsAre("send 2.save with list", "score 0", "send 2.save", "score 20"));
+    // The leaderboard hears of a score before the cloud copy is asked for.
+    EXPECT_THAT(Cloud.Calls, ElementsAre("score 0", "send 2.save with list", "score 20", "send 2.save"));
     EXPECT_THAT(Events, ElementsAre("counted", "level", "counted", "level"));
     EXPECT_THAT(ListOnDisk(), ElementsAre(LevelListItem{2, false, BlackMateFen}));
 

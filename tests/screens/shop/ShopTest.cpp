@@ -1,4 +1,5 @@
 #include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
 #include "gameplay/match/GameManager.h"
 #include "platform/ui/ScrollList.h"
@@ -139,6 +140,22 @@ TEST_F(ShopTest, TheUnlockPopupKeepsTheRemoteSizeOfABooster)
     Start({{"_helper_boost_10", "7"}});
     TapLockedLevel();
     EXPECT_EQ(GetComponent<PopupShowLock>(&game.Get("PopupShowLock"))->CountReward(), 7);
+}
+
+TEST_F(ShopTest, ALevelBoughtWithKeysIsOpenAtOnceAndStillPaysItsFirstWin)
+{
+    Start({{"_enable_ads", "false"}});
+    Wallet().ModifyBoostType(UserStorage::UserBoostType::Key, 2);
+    const int number = TapLockedLevel();
+    game.Tap("BtnGetKey");
+    // Before the game has had a frame in which to save it.
+    EXPECT_TRUE(LevelsStorage::Instance().IsLevelWasCompleted(number));
+    player.WaitForMatch();
+    const int energy = Wallet().Energy();
+
+    player.Win();
+    game.Wait(5);
+    EXPECT_GT(Wallet().Energy(), energy);
 }
 
 TEST_F(ShopTest, AnAdOpensALockedLevelOnlyIfItIsWatched)

@@ -1,0 +1,126 @@
+#include "data/files/AppPath.h"
+#include "data/levels/LevelManager.h"
+#include "data/progress/LevelsStorage.h"
+#include "platform/storage/Files.h"
+#include "support/MatchPlayer.h"
+#include "support/SmallDisk.h"
+#include "support/Wallet.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto ProgressOnFullDisk = "Your progress cannot be saved: the disk is full. Free up some space and the game "
+                                    "will save it again.";
+constexpr auto WalletOnFullDisk = "Your coins, keys and energy cannot be saved: the disk is full. Free up some space "
+                                  "and the game will save them again.";
+constexpr auto ProgressInNoFolder = "Your progress cannot be saved: the game may not write to its saves folder. It "
+                                    "keeps your progress and will try again.";
+/// Room for the data folder of a game that has just begun.
+constexpr int DiskKilobytes = 4096;
+
+/// The window's words about saving.
+QStringList ToldOfSaving(const GameHarness& game)
+{
+    return game.Toasts.filter("cannot be saved");
+}
+
+/// Fills what is left of the disk with the file "filler".
+void Fill(const SmallDisk& disk)
+{
+    QFile filler(disk.FilePath("filler"));
+    filler.open(QFile::WriteOnly);
+    while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+    }
+}
+
+bool IsSolvedOnDisk(const GameHarness& game, const LevelData& level)
+{
+    const auto save = Files::Read(game.DataPath("Saves/" + AppPath::SaveFileOf(level.LevelNumber, false)));
+    const auto progress = save ? LevelProgress::FromJson(*save) : std::nullopt;
+    return progress && progress->IsFinished();
+}
+
+/// The question on leaving the game from the menu.
+QString LeavingText(GameHarness& game)
+{
+    game.PressBack();
+    const QString text = game.TextOf("DialogText");
+    game.Tap("BtnOk");
+    return text;
+}
+
+} // namespace
+
+TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
+{
+    SmallDisk disk(DiskKilobytes);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    GameHarness game;
+    game.Options.Folders.Data = disk.FilePath("data");
+    game.Options.Folders.Cache = disk.FilePath("data/Cache");
+    game.Start();
+    MatchPlayer player(game);
+    const LevelList levels = LevelManager::Instance().LevelListOtherLight;
+    const Wallet before = Wallet::Now();
+
+    Fill(disk);
+    player.Open(levels.at(0));
+    player.Win();
+    game.Wait(5);
+    player.Open(levels.at(1));
+    player.Leave();
+    game.Pause();
+    game.Resume();
+
+    EXPECT_THAT(ToldOfSaving(game), ElementsAre(ProgressOnFullDisk, WalletOnFullDisk)) << "each once";
+    EXPECT_FALSE(IsSolvedOnDisk(game, levels.at(0)));
+    EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(levels.at(0))->IsFinished()) << "the game keeps it";
+    EXPECT_EQ(LeavingText(game), ProgressOnFullDisk) << "the progress is not saved";
+    const Wallet kept = Wallet::Now();
+    EXPECT_NE(kept, before) << "the win pays";
+
+    ASSERT_TRUE(QFile::remove(disk.FilePath("filler")));
+    player.Open(levels.at(2));
+    EXPECT_TRUE(IsSolvedOnDisk(game, levels.at(0))) << "the next save writes the win too";
+    game.Restart();
+    EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(levels.at(0))->IsFinished());
+    EXPECT_EQ(Wallet::Now(), kept) << "the pause wrote the wallet";
+    EXPECT_EQ(LeavingText(game), "Your progress is saved.");
+    EXPECT_THAT(ToldOfSaving(game), ElementsAre(ProgressOnFullDisk, WalletOnFullDisk));
+}
+
+TEST(FailedSave, WithoutASavesFolderIsToldAndWrittenOnceTheFolderIsBack)
+{
+    // A plain file, and a link to nowhere, where the folder should be.
+    for (const bool isLink : {false, true}) {
+        SCOPED_TRACE(isLink);
+        GameHarness game;
+        game.Start();
+        MatchPlayer player(game);
+        const LevelData level = LevelManager::Instance().LevelListOtherLight.at(0);
+        const QString saves = game.DataPath("Saves");
+        const QString kept = game.DataPath("Saves.kept");
+        ASSERT_TRUE(QDir().rename(saves, kept));
+        if (isLink)
+            ASSERT_TRUE(QFile::link(game.DataPath("nowhere"), saves));
+        else
+            ASSERT_TRUE(Files::WriteAtomically(saves, "not a folder"));
+
+        player.Open(level);
+        player.Win();
+        EXPECT_EQ(ToldOfSaving(game).value(0), ProgressInNoFolder);
+        EXPECT_EQ(ToldOfSaving(game).count(ProgressInNoFolder), 1);
+
+        QFile::remove(saves);
+        ASSERT_TRUE(QDir().rename(kept, saves));
+        player.Open(LevelManager::Instance().LevelListOtherLight.at(1));
+        EXPECT_TRUE(IsSolvedOnDisk(game, level));
+    }
+}
