@@ -249,9 +249,11 @@ void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
     const LevelProgressPtr old = ProgressOf(levelData);
     if (!old && !levelData.IsCustom)
         return;
-    // A level that has no progress has nothing to reset, and a save written now would use up its first attempt.
+    // A level that has no progress has nothing to reset, and a save written now would use up its first attempt. So
+    // has one that was only opened, for keys or an ad, which still stands at its first position.
     const bool isUntouched = old && !old->IsStarted() && !old->IsFinished();
-    if (isUntouched && !levelData.IsCustom && !IsLevelWasCompleted(levelData.LevelNumber, false))
+    const bool isOnlyOpened = isUntouched && old->LastFEN == levelData.FEN;
+    if (isUntouched && !levelData.IsCustom && (isOnlyOpened || !IsLevelWasCompleted(levelData.LevelNumber, false)))
         return;
 
     const auto fresh = std::make_shared<LevelProgress>(true);

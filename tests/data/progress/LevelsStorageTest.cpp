@@ -120,6 +120,26 @@ TEST_F(LevelsStorageTest, ResetLeavesAFreshUnlockedProgressAndTheListAlone)
     EXPECT_EQ(Store().FindCustomProgress(1)->LastFEN, WhiteMateFen);
 }
 
+TEST_F(LevelsStorageTest, AResetOfALevelThatHoldsNoGameWritesNothing)
+{
+    Launch();
+    NoteEvents();
+    Store().ResetLevelProgress(MakeLevel(1));
+    EXPECT_FALSE(QFile::exists(Path("1.save")));
+
+    // What paying for a locked level leaves: opened, with no game in it yet.
+    const LevelData bought = MakeLevel(2);
+    const auto unlocked = std::make_shared<LevelProgress>(true);
+    unlocked->LastFEN = bought.FEN;
+    unlocked->LevelData = bought;
+    Store().UpdateLevelProgress(bought, unlocked, {});
+    const QByteArray saved = File::ReadAllBytes(Path("2.save"));
+    Store().ResetLevelProgress(bought);
+    EXPECT_EQ(File::ReadAllBytes(Path("2.save")), saved);
+    EXPECT_EQ(Store().FindProgress(2)->LastFEN, bought.FEN);
+    EXPECT_FALSE(Events.contains("reset"));
+}
+
 TEST_F(LevelsStorageTest, ADailyPuzzleTouchesNoLevelOfTheSameNumber)
 {
     Launch();
