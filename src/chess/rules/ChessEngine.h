@@ -18,7 +18,6 @@ class ChessEngine : public RulesState
 {
 public:
     using Log = std::function<void(const std::string&)>;
-    using Confirm = std::function<bool(const std::string&)>;
 
     ChessEngine() = default;
     explicit ChessEngine(RulesState state) : RulesState(std::move(state)) {}
@@ -70,11 +69,6 @@ public:
 
     /// Drops the last move and rebuilds the position, the side to move included.
     void c0_take_back();
-
-    /// Where a played move asks which piece a pawn on the last rank becomes, when `c0_become_from_engine` names
-    /// none. The question is put for the queen, the rook and the bishop in turn, and the first yes decides; after
-    /// three noes it is the knight. Without an answerer every question is answered yes.
-    void SetConfirm(Confirm confirm) { _confirm = std::move(confirm); }
 
     // Notation
 
@@ -147,8 +141,8 @@ private:
     void UpdateRookFlags(Rules::Piece piece, Rules::Square from, Rules::Square to);
     void MoveKing(Rules::Piece king, Rules::Square from, Rules::Square to, bool c0_draw);
     char MovePawn(Rules::Square from, Rules::Square to, bool c0_draw);
-    char ChoosePromotion() const;
-    bool window_confirm(const std::string& text) const;
+    /// Nobody is asked anything: every question is answered yes.
+    static bool window_confirm(const std::string& /*text*/) { return true; }
     bool ReplayMove(std::string_view move);
     std::string ListMoves(const std::vector<Rules::Entry>& pieces);
 
@@ -160,5 +154,4 @@ private:
     void Report(const std::string& message) const;
 
     Log _log;
-    Confirm _confirm;
 };

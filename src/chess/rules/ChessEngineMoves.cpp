@@ -143,32 +143,12 @@ char ChessEngine::MovePawn(Square from, Square to, bool c0_draw)
     if (to.Rank != 1 && to.Rank != BoardSide)
         return Pawn;
 
-    // After a replay that ended with castling the wish is "0", which is no piece. A silent move asks nobody: a
-    // replay must give the position that was played.
+    // After a replay that ended with castling the wish is "0", which is no piece.
     const char wish = c0_become_from_engine[0];
-    const char kind = IsPromotionPiece(wish) ? wish : c0_draw ? ChoosePromotion() : Queen;
+    const char kind = IsPromotionPiece(wish) ? wish : Queen;
     if (c0_draw)
         c0_become = kind;
     return kind;
-}
-
-char ChessEngine::ChoosePromotion() const
-{
-    constexpr std::pair<char, const char*> Offers[] = {
-        {Queen, "Promote the pawn to a queen?"},
-        {Rook, "Promote the pawn to a rook?"},
-        {Bishop, "Promote the pawn to a bishop?"},
-    };
-    for (const auto& [kind, question] : Offers) {
-        if (window_confirm(question))
-            return kind;
-    }
-    return Knight;
-}
-
-bool ChessEngine::window_confirm(const std::string& text) const
-{
-    return !_confirm || _confirm(text);
 }
 
 /// Plays a move-list entry silently and passes the turn.

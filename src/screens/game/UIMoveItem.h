@@ -30,7 +30,7 @@ private:
     Sprite* imagePiece1 = nullptr;
     QQuickItem* objPiece2 = nullptr;
     Sprite* imagePiece2 = nullptr;
-    /// Shaded on odd rows.
+    /// Shaded on the rows of White's moves.
     QQuickItem* back = nullptr;
     QQuickItem* content = nullptr;
 };

@@ -5,8 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <stdexcept>
-
 namespace {
 
 using testing::EndsWith;
@@ -115,36 +113,26 @@ TEST(ChessEngine, TellsTheLastMoveOfItsList)
     EXPECT_EQ(After(BareCastling, "e1c1").c0_D_last_move_was(), "e1c1[0]");
 }
 
-TEST(ChessEngine, AsksWhichPieceAPawnBecomesOnlyWhenNoneWasChosen)
+TEST(ChessEngine, APawnBecomesTheChosenPieceOrElseAQueen)
 {
-    const std::string fen = "8/P6k/8/8/8/8/8/7K w - - 0 1";
-    const std::pair<std::size_t, const char*> cases[] = {{0, "wQ"}, {1, "wR"}, {2, "wB"}, {3, "wN"}};
-    for (const auto& [noes, piece] : cases) {
-        ChessEngine game = ChessEngine::FromFEN(fen);
-        std::vector<std::string> questions;
-        const std::size_t refusals = noes;
-        game.SetConfirm([&questions, refusals](const std::string& question) {
-            questions.push_back(question);
-            return questions.size() > refusals;
-        });
+    // The choice, as the match or a replayed list gives it, and the piece that arrives.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "wQ"}, {"R", "wR"}, {"B", "wB"}, {"N", "wN"}, {"0", "wQ"},
+    };
+    for (const auto& [chosen, piece] : cases) {
+        ChessEngine game = ChessEngine::FromFEN("8/P6k/8/8/8/8/8/7K w - - 0 1");
+        game.c0_become_from_engine = chosen;
         game.c0_move_to("a7", "a8");
-        EXPECT_EQ(game.c0_D_what_at("a8"), piece);
-        EXPECT_EQ(game.c0_moveslist, "a7a8[" + std::string(1, piece[1]) + "]");
-        EXPECT_EQ(questions.size(), std::min<std::size_t>(noes + 1, 3)) << piece;
+        EXPECT_EQ(game.c0_D_what_at("a8"), piece) << chosen;
+        EXPECT_EQ(game.c0_moveslist, "a7a8[" + std::string(1, piece[1]) + "]") << chosen;
 
-        // Taking back and replaying the list asks nothing again.
-        questions.clear();
+        // Taking back and replaying the list gives the same piece again.
+        const std::string played = game.c0_moveslist;
         game.c0_take_back();
-        game.c0_set_start_position("a7a8");
-        EXPECT_EQ(game.c0_D_what_at("a8"), "wQ");
-        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(game.c0_D_what_at("a7"), "wp") << chosen;
+        game.c0_set_start_position(played);
+        EXPECT_EQ(game.c0_D_what_at("a8"), piece) << chosen;
     }
-
-    ChessEngine chosen = ChessEngine::FromFEN(fen);
-    chosen.SetConfirm([](const std::string&) -> bool { throw std::logic_error("asked although a piece was chosen"); });
-    chosen.c0_become_from_engine = "B";
-    chosen.c0_move_to("a7", "a8");
-    EXPECT_EQ(chosen.c0_D_what_at("a8"), "wB");
 }
 
 TEST(ChessEngine, TakesEnPassantOnlyAnEnemyPawn)
