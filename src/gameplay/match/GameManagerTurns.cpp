@@ -28,7 +28,8 @@ std::optional<Rules::ListedMove> ParseAnswer(const QString& answer)
 
 void GameManager::DoEngineMovements()
 {
-    chessEngine.c0_waitmove = chessEngine.c0_side == chessEngine.c0_sidemoves;
+    // The record says whose turn it is, as it does for the screen and the clocks.
+    chessEngine.c0_waitmove = !IsAIMove();
     if (!_gameover && !_isPositionJudged && _moveAnimator <= JudgingFrame)
         JudgePosition();
     if (IsAnimating())
@@ -56,7 +57,7 @@ void GameManager::JudgePosition()
         SetViewCheck(isWhiteInCheck ? Rules::White : Rules::Black);
         _typeMess = MessType::Check;
         if (chessEngine.c0_D_is_mate_to_king("w") || chessEngine.c0_D_is_mate_to_king("b")) {
-            _typeMess = chessEngine.c0_sidemoves == _side ? MessType::CheckmateLose : MessType::CheckmateWin;
+            _typeMess = chessEngine.c0_waitmove ? MessType::CheckmateLose : MessType::CheckmateWin;
             EndMatch(_typeMess == MessType::CheckmateWin);
         }
     } else if (chessEngine.c0_D_is_pate_to_king(chessEngine.c0_sidemoves > 0 ? "w" : "b")) {
