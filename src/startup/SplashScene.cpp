@@ -17,8 +17,6 @@
 #include "services/reminders/LocalNotificationManager.h"
 #include "startup/Bootstraper.h"
 
-#include <QDir>
-
 namespace {
 
 /// Counted from the start, and a little longer than the remote configuration waits for its server.
@@ -116,8 +114,8 @@ Routine SplashScene::AskForConsent()
 void SplashScene::ShowPackFault()
 {
     waiter->Hide();
-    const QString file = QDir::toNativeSeparators(AppPath::ShippedDataPath() + AppPath::LevelsFile);
-    packFaultText->SetText(LocalizationManager->Format("pack_damaged_text", file));
+    packFaultText->SetText(
+        LocalizationManager->Format("pack_damaged_text", AppPath::ShownShippedFile(AppPath::LevelsFile)));
     btnQuit->Clicked.Subscribe(this, [] { Stage::Instance().Quit(); });
     packFault->setVisible(true);
 }

@@ -61,6 +61,8 @@ Item {
     Column {
         y: logo.y + logo.height + Style.gap
         width: splash.width
+        // The fault's card stands where the name and the tagline are.
+        visible: !fault.visible
 
         TextLabel {
             width: parent.width

@@ -366,7 +366,7 @@ TEST_F(MatchTest, OnlyADailyPuzzleSaysThatItsMovesAreUnlimited)
     Open(DailyPuzzle::LevelOf(QDate(2024, 5, 12)));
     EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: Unlimited");
     Open(BackRank);
-    EXPECT_EQ(game.TextOf("Player/Limit"), "");
+    EXPECT_FALSE(game.IsShown("Player/Limit")) << "nor does an empty chip stand in its place";
 }
 
 /// A way for a hint to end without being shown, or to be refused before it is asked for.

@@ -8,6 +8,7 @@
 #include "platform/storage/Configuration.h"
 #include "platform/storage/Files.h"
 
+#include <QDir>
 #include <QUrl>
 
 void AppPath::Initialize()
@@ -50,6 +51,13 @@ QString AppPath::SavesOtherPath()
 QString AppPath::ShippedDataPath()
 {
     return Resolve<AppFolders>().Shipped + "/";
+}
+
+QString AppPath::ShownShippedFile(const char* name)
+{
+    constexpr QChar LeftToRightIsolate(0x2066);
+    constexpr QChar PopDirectionalIsolate(0x2069);
+    return LeftToRightIsolate + QDir::toNativeSeparators(ShippedDataPath() + name) + PopDirectionalIsolate;
 }
 
 QString AppPath::LevelsPath()

@@ -30,6 +30,8 @@ public:
     /// Downloaded data files, and pictures for sharing.
     static QString SavesOtherPath();
     static QString ShippedDataPath();
+    /// A shipped file as the player reads its name in a sentence: left to right, in a right-to-left language too.
+    static QString ShownShippedFile(const char* name);
     static QString LevelsPath();
 
     /// The base address of the data server; empty when there is none.

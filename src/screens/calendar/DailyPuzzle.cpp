@@ -12,8 +12,6 @@
 #include "services/config/RemoteConfig.h"
 #include "services/localization/LocalizationManager.h"
 
-#include <QDir>
-
 namespace {
 
 constexpr int Strength = 3;
@@ -31,10 +29,10 @@ QUrl PictureOf(const CalendarConfig& day)
 void ShowUnreadable()
 {
     const LocalizationManager& texts = LocalizationManager::Instance();
-    const QString file = QDir::toNativeSeparators(AppPath::ShippedDataPath() + AppPath::DailyFile);
     auto* dialog = UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    dialog->Initilized(texts.Format("daily_damaged_text", file), texts.GetString("daily_damaged_title"),
-                       texts.GetString("ok"), {}, {dialog, &PopupDialog::ClosePopup}, {}, false);
+    dialog->Initilized(texts.Format("daily_damaged_text", AppPath::ShownShippedFile(AppPath::DailyFile)),
+                       texts.GetString("daily_damaged_title"), texts.GetString("ok"), {},
+                       {dialog, &PopupDialog::ClosePopup}, {}, false);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ SidePanel {
     }
 
     Item {
-        anchors { left: ring.right; right: chip.left; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
+        anchors { left: ring.right; right: chip.visible ? chip.left : parent.right; leftMargin: Style.gapSmall; rightMargin: Style.gapSmall }
         // The name makes room when the first capture arrives.
         y: captures.children.length > 0 ? 0 : (side.height - name.height) / 2
         height: side.height
@@ -79,6 +79,8 @@ SidePanel {
 
         property real alarm
 
+        // A game without a clock or a move budget has nothing to put in it.
+        visible: limit.text !== ""
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: Math.min(Math.max(limit.implicitWidth + 2 * Style.gap, 104), side.width * 0.42)
         height: 36
