@@ -124,3 +124,18 @@ TEST(FailedSave, WithoutASavesFolderIsToldAndWrittenOnceTheFolderIsBack)
         EXPECT_TRUE(IsSolvedOnDisk(game, level));
     }
 }
+
+TEST(FailedSave, IsToldByTheQuestionOnLeavingAGameForTheRules)
+{
+    GameHarness game;
+    game.Start();
+    MatchPlayer player(game);
+    const QString saves = game.DataPath("Saves");
+    ASSERT_TRUE(QDir(saves).removeRecursively());
+    ASSERT_TRUE(Files::WriteAtomically(saves, "not a folder"));
+
+    player.Open(LevelManager::Instance().LevelListFree.front());
+    game.Tap("BtnSettings");
+    game.Tap("PopupSettings/BtnHelp");
+    EXPECT_EQ(game.TextOf("DialogText"), ProgressInNoFolder) << "a free game is not saved";
+}

@@ -8,6 +8,7 @@
 #include "support/MatchPlayer.h"
 #include "support/RealGame.h"
 #include "support/RunLength.h"
+#include "support/Wallet.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -217,6 +218,16 @@ TEST_F(RealWindow, AKillRightAfterPayingKeysNeverLeavesTheLevelShut)
             EXPECT_FALSE(LevelItem::IsLocked(level)) << "the keys are spent, so the level must be open";
         }
         EXPECT_EQ(LevelStart::RewardOf(level), RewardType::New) << "no game was played on it yet";
+        if (LevelItem::IsLocked(level))
+            continue;
+
+        // The link starts the level afresh, which must leave it its first attempt.
+        MatchPlayer player(next);
+        const Wallet before = Wallet::Now();
+        Resolve<ILinks>().LinkActivated.Raise(link);
+        player.WaitForMatch();
+        player.Win();
+        next.WaitUntil([&] { return before.Gained().Energy > 0; }, 10);
     }
     EXPECT_GT(paid, 0) << "no kill came after the payment";
 }

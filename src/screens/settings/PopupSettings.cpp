@@ -1,5 +1,6 @@
 #include "screens/settings/PopupSettings.h"
 
+#include "data/files/FailedSaves.h"
 #include "data/progress/LevelsStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/device/InternetReachabilityController.h"
@@ -159,8 +160,11 @@ void PopupSettings::OnHelp()
             storage.ResetLevelProgress(level);
         OpenRules();
     };
-    Ask(isKept ? "back_game_popup_desc_2" : "back_game_popup_desc_1", "back_game_popup_title",
-        "settings_leave_for_rules", {this, leave});
+    // A free or custom game is kept only while its saves are written.
+    const QString question =
+        isKept ? FailedSaves::Instance().Claim(LocalizationManager->GetString("back_game_popup_desc_2"))
+               : LocalizationManager->GetString("back_game_popup_desc_1");
+    Ask(question, "back_game_popup_title", "settings_leave_for_rules", {this, leave});
 }
 
 void PopupSettings::OpenRules()
@@ -189,7 +193,8 @@ void PopupSettings::OpenServiceScreen(ServiceScreen screen, ImageWaiter* waiter)
     else if (service.IsLogin())
         (service.*screen)();
     else
-        Ask("log_fb_desc", "log_fb", "log_fb", {this, [this, waiter] { SignInGameService(waiter); }});
+        Ask(LocalizationManager->GetString("log_fb_desc"), "log_fb", "log_fb",
+            {this, [this, waiter] { SignInGameService(waiter); }});
 }
 
 void PopupSettings::SignInGameService(ImageWaiter* waiter)
@@ -239,7 +244,8 @@ void PopupSettings::OnBtnNonFatal()
     Resolve<ICrashReports>().RecordError("This is a test error, ignore.");
 }
 
-void PopupSettings::Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes)
+void PopupSettings::Ask(const QString& question, const QString& titleKey, const QString& yesKey,
+                        const Callback<>& onYes)
 {
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog, /*addDarkBackground=*/false);
     const auto closeAndGoOn = [dialog, onYes] {
@@ -247,7 +253,7 @@ void PopupSettings::Ask(const QString& textKey, const QString& titleKey, const Q
         onYes();
     };
     const auto text = [this](const QString& key) { return LocalizationManager->GetString(key); };
-    dialog->Initilized(text(textKey), text(titleKey), text(yesKey), text("Cancel"), {dialog, closeAndGoOn},
+    dialog->Initilized(question, text(titleKey), text(yesKey), text("Cancel"), {dialog, closeAndGoOn},
                        {dialog, &PopupDialog::ClosePopup}, /*darkAlpha=*/true);
 }
 

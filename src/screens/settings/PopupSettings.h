@@ -54,7 +54,7 @@ private:
     void OnBtnCrash();
     void OnBtnNonFatal();
     /// Opens a dialog whose other button cancels. `onYes` runs when it has closed.
-    void Ask(const QString& textKey, const QString& titleKey, const QString& yesKey, const Callback<>& onYes);
+    void Ask(const QString& question, const QString& titleKey, const QString& yesKey, const Callback<>& onYes);
 
     Button* _btnSupport = nullptr;
     ImageWaiter* _waiter = nullptr;
