@@ -219,7 +219,7 @@ bool LevelsStorage::UpdateLevelProgress(const LevelData& levelData, LevelProgres
         Upload(levelData.LevelNumber, false, isNew);
     CountLevelCompleteUpdate();
     OnUpdateLevel();
-    return isSaved;
+    return false;
 }
 
 bool LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
@@ -240,7 +240,7 @@ bool LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelP
     if (isSaved)
         Upload(levelData.LevelNumber, true, isNew);
     CountLevelCompleteUpdate();
-    return isSaved;
+    return std::ssize(LevelCustomProgress) < levelData.LevelNumber;
 }
 
 void LevelsStorage::ResetLevelProgress(const LevelData& levelData)

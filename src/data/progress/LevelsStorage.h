@@ -33,9 +33,10 @@ public:
     int NextCustomLevelNumber() const;
 
     /// Saves a built-in or custom level, with the match's rules object as `chessState`. `levelProgress` becomes the
-    /// stored progress; a built-in level keeps its best score. A daily puzzle is not saved. Answers whether the save
-    /// file was written.
+    /// stored progress; a built-in level keeps its best score. A daily puzzle is not saved. A failed write is told by
+    /// `FailedSaves` and made up at a later save. The answer, which nobody reads, is false for a built-in level.
     bool UpdateLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
+    /// Answers, for nobody, whether there are fewer custom levels in progress than the level's number.
     bool UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                    const QString& chessState);
     /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.

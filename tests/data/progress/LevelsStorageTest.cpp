@@ -64,6 +64,17 @@ TEST_F(LevelsStorageTest, ASaveIsListedOnceCopiedToTheCloudAndThereAtTheNextStar
     EXPECT_FALSE(Store().IsLevelWasCompleted(2, true));
 }
 
+TEST_F(LevelsStorageTest, ASaveAnswersFalseForABuiltInLevelAndForACustomOneWhetherFewerAreInProgressThanItsNumber)
+{
+    Launch();
+    const auto save = [](const LevelData& level) {
+        return Store().UpdateLevelProgress(level, std::make_shared<LevelProgress>(), "{}");
+    };
+    EXPECT_FALSE(save(MakeLevel(2)));
+    EXPECT_TRUE(save(MakeLevel(2, Custom)));
+    EXPECT_FALSE(save(MakeLevel(1, Custom)));
+}
+
 TEST_F(LevelsStorageTest, PlayingALevelAgainNeverLowersItsScore)
 {
     Launch();
