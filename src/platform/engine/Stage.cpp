@@ -15,6 +15,7 @@ namespace {
 constexpr double PreparedProgress = 0.9;
 constexpr double ShortToastSeconds = 2;
 constexpr double LongToastSeconds = 3.5;
+constexpr double GiveBackDelay = 1;
 
 /// Makes an item that keeps the size of its parent.
 QQuickItem* NewLayer(QQuickItem* parent, qreal depth)
@@ -101,10 +102,11 @@ void Stage::UnloadScene()
     SceneUnloaded.Raise();
 }
 
-void Stage::GiveBackScene()
+Routine Stage::GiveBackScene()
 {
     // Without this a long session keeps the pictures, glyphs and graphics buffers of every screen it has left, and the
-    // heap keeps the pages they were freed from.
+    // heap keeps the pages they were freed from. It waits until the new scene stands, so as not to delay it.
+    co_await Seconds(GiveBackDelay);
     _window->releaseResources();
     if (auto* memory = TryResolve<IMemoryProfiler>())
         memory->ReturnFreeMemory();
@@ -149,14 +151,13 @@ void Stage::FitColumn()
 
 void Stage::SwitchScene()
 {
-    if (std::exchange(_isGivingBackScene, false))
-        GiveBackScene();
     if (_uiRoot && std::exchange(_isSceneHeld, false))
         _uiRoot->setOpacity(1);
     if (_nextSceneName.isEmpty())
         return;
     const QString name = std::exchange(_nextSceneName, {});
-    _isGivingBackScene = _uiRoot != nullptr;
+    if (_uiRoot)
+        FrameLoop::Instance().StartRoutine(this, GiveBackScene());
     UnloadScene();
     _sceneName = name;
     _uiRoot = NewLayer(_column, 0);

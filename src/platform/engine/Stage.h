@@ -2,6 +2,7 @@
 
 #include "platform/engine/Container.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 
 #include <QSize>
 
@@ -53,7 +54,7 @@ private:
     void FitColumn();
     void SwitchScene();
     /// Hands back to the system what the last scene held, once it has been freed.
-    void GiveBackScene();
+    Routine GiveBackScene();
     void PressBack();
 
     std::unique_ptr<QQuickWindow> _window;
@@ -66,7 +67,5 @@ private:
     QString _nextSceneName;
     /// The scene has not had a step yet.
     bool _isSceneHeld = false;
-    /// A scene was unloaded in the last step.
-    bool _isGivingBackScene = false;
     std::vector<Callback<>> _backKeyCaptors;
 };
