@@ -31,7 +31,8 @@ void RewardSlot::Color()
 
 std::optional<RewardStrip::Prize> RewardStrip::PrizeOf(int type, int count)
 {
-    if (type < 1 || type > std::ssize(TableCurrencies) || count <= 0)
+    static_assert(TableCurrencies.size() == TableTypes);
+    if (type < 1 || type > TableTypes || count <= 0)
         return std::nullopt;
     return Prize{TableCurrencies[type - 1], count};
 }

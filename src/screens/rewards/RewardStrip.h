@@ -59,6 +59,8 @@ protected:
 
     /// Between the showing of a strip and its first movement.
     static constexpr double LeadInSeconds = 0.25;
+    /// The remote tables number their currencies from 1 to this.
+    static constexpr int TableTypes = 3;
 
     /// Reads an entry of a remote table. Nothing for one that the wallet cannot be credited with.
     static std::optional<Prize> PrizeOf(int type, int count);

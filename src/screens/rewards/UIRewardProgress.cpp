@@ -9,8 +9,6 @@ namespace {
 /// For each slot, how far the bar fills to reach it, and the seconds before it pops.
 constexpr std::array IndexLevel{0.2, 0.5, 1.0};
 constexpr double FillSeconds = 1.5;
-/// The highest item type of the table: keys.
-constexpr int MaxItemType = 3;
 
 int StepsOf(LevelTargetEnum type)
 {
@@ -73,7 +71,7 @@ void UIRewardProgress::ReadTable()
 const RewardLevelConfig* UIRewardProgress::EntryAt(int index) const
 {
     // A table with fewer steps than the bar, a currency that is not known or a debt reads as no step at all.
-    if (index >= std::ssize(_config) || _config[index].type < 0 || _config[index].type > MaxItemType ||
+    if (index >= std::ssize(_config) || _config[index].type < 0 || _config[index].type > TableTypes ||
         _config[index].count < 0)
         return nullptr;
     return &_config[index];
