@@ -62,7 +62,7 @@ void BaseLevelList::Init(LevelTargetEnum levelTarget, bool isUpToFirstLevel, Lev
     const float position = PositionOf(levelTarget).Get();
     LevelTarget = levelTarget;
     _state = levelStateEnum;
-    Scroll->SetPosition(isUpToFirstLevel ? 0 : position);
+    ScrollBar->SetValue(isUpToFirstLevel ? 0 : position);
     ShowLevels();
 }
 
@@ -76,7 +76,7 @@ void BaseLevelList::ShowLevels()
     NoWorksElement->setVisible(_levels.empty());
     if (_levels.empty())
         setProperty("emptyKey", EmptyKeyOf(LevelTarget, *_state));
-    Scroll->Spawn(static_cast<int>(_levels.size()));
+    ScrollListWrapper->Spawn(static_cast<int>(_levels.size()));
 }
 
 LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state) const
@@ -94,7 +94,7 @@ LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state)
 
 void BaseLevelList::SaveLastPosition()
 {
-    PositionOf(LevelTarget).Set(static_cast<float>(Scroll->Position()));
+    PositionOf(LevelTarget).Set(static_cast<float>(ScrollBar->Value()));
 }
 
 bool BaseLevelList::IsTablet()
@@ -104,14 +104,14 @@ bool BaseLevelList::IsTablet()
 
 void BaseLevelList::Awake()
 {
-    Scroll->OnRefresh = {this, &BaseLevelList::OnItemRefreshFree};
-    Scroll->OnClick = {this, &BaseLevelList::OnSetClickCallback};
-    Scroll->OnPress = {this, &BaseLevelList::OnSetPressCallback};
+    ScrollListWrapper->OnRefresh = {this, &BaseLevelList::OnItemRefreshFree};
+    ScrollListWrapper->OnClick = {this, &BaseLevelList::OnSetClickCallback};
+    ScrollListWrapper->OnPress = {this, &BaseLevelList::OnSetPressCallback};
     Scroll->DragFinished.Subscribe(this, &BaseLevelList::SaveLastPosition);
     // The language can change, and cloud copies can arrive, while the list is in sight.
-    LocalizationManager->LockitUpdated.Subscribe(Scroll, &ScrollList::Refresh);
+    LocalizationManager->LockitUpdated.Subscribe(ScrollListWrapper, &ScrollList::Refresh);
     LevelsStorage::Instance().UpdateLevelComplete.Subscribe(this, [this] {
-        Scroll->Refresh();
+        ScrollListWrapper->Refresh();
         // A card may have made the change itself, and keeps its level until it has finished.
         Invoke(0, [this] { ShowLevels(); });
     });

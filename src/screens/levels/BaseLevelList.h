@@ -2,6 +2,7 @@
 
 #include "data/levels/LevelData.h"
 #include "framework/base/BehaviourHelper.h"
+#include "platform/ui/ScrollIndicator.h"
 #include "platform/ui/ScrollList.h"
 
 /// Which levels a list keeps.
@@ -37,7 +38,9 @@ class BaseLevelList : public BehaviourHelper, public ILevelList
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ScrollList* scroll MEMBER Scroll)
+    Q_PROPERTY(ScrollView* scroll MEMBER Scroll)
+    Q_PROPERTY(ScrollList* scrollListWrapper MEMBER ScrollListWrapper)
+    Q_PROPERTY(ScrollIndicator* scrollBar MEMBER ScrollBar)
     Q_PROPERTY(QQuickItem* noWorksElement MEMBER NoWorksElement)
     /// Says what would fill the empty list.
     Q_PROPERTY(QString emptyKey MEMBER _emptyKey NOTIFY emptyKeyChanged)
@@ -62,7 +65,11 @@ private:
     void ShowLevels();
     void OnSetPressCallback(QQuickItem* card, int dataIndex, bool pressed);
 
-    ScrollList* Scroll = nullptr;
+    ScrollView* Scroll = nullptr;
+    /// Makes the cards in sight, and asks for their levels.
+    ScrollList* ScrollListWrapper = nullptr;
+    /// Its value is the position that the settings keep.
+    ScrollIndicator* ScrollBar = nullptr;
     QQuickItem* NoWorksElement = nullptr;
     QString _emptyKey;
     LevelList _levels;

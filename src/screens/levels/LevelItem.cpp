@@ -135,6 +135,8 @@ void LevelItem::SetText()
         break;
     }
     case LevelTargetEnum::Custom:
+        // The editor saves every position under one placeholder title, which would say nothing to the player and is
+        // no text of any language: the card names its kind instead, as the level popups do.
         _title->SetText(Text("riddles_title_custom"));
         _players->SetText(QString("Win for %1 moves").arg(level.PlayerMove));
         break;

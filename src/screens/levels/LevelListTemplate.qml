@@ -11,6 +11,8 @@ Item {
         id: logic
 
         scroll: list
+        scrollListWrapper: list
+        scrollBar: list.scrollBar
         noWorksElement: empty
     }
     ScrollList {

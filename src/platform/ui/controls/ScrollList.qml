@@ -13,6 +13,7 @@ ScrollListBase {
     // The room above the first row.
     property real topMargin: 0
     readonly property real cardWidth: grid.cellWidth - spacing
+    readonly property alias scrollBar: bar
 
     flickable: grid
 
@@ -55,6 +56,8 @@ ScrollListBase {
         }
     }
     ScrollIndicator {
+        id: bar
+
         view: list
         flickable: grid
     }
