@@ -6,9 +6,18 @@ using LenientJson::IntMember;
 
 namespace {
 
-std::optional<Goods> GoodsOf(const nlohmann::json& entry)
+/// Only a currency, and at least one of it, is kept.
+template <class Config>
+std::optional<Config> RewardOf(const nlohmann::json& entry)
 {
-    return Goods::FromTable(IntMember(entry, "rewardType"), IntMember(entry, "rewardCount"));
+    const int type = IntMember(entry, "rewardType");
+    const int count = IntMember(entry, "rewardCount");
+    if (!Goods::FromTable(type, count))
+        return std::nullopt;
+    Config config;
+    config.rewardType = static_cast<ShopConfig::TypeItem>(type);
+    config.rewardCount = count;
+    return config;
 }
 
 } // namespace
@@ -17,17 +26,30 @@ std::vector<ShopConfig> ShopConfig::ListFrom(const nlohmann::json& table)
 {
     std::vector<ShopConfig> offers;
     for (const nlohmann::json& entry : table) {
-        const std::optional<Goods> reward = GoodsOf(entry);
+        std::optional<ShopConfig> offer = RewardOf<ShopConfig>(entry);
         const int price = LenientJson::ToInt(LenientJson::Member(entry, "priceCount")).value_or(-1);
-        if (!reward || price < 0 || IntMember(entry, "priceType") != static_cast<int>(TypeItem::Coins))
+        const auto priceType = static_cast<TypeItem>(IntMember(entry, "priceType"));
+        if (!offer || price < 0 || priceType != TypeItem::Coins)
             continue;
 
-        ShopConfig offer{.reward = *reward, .priceCount = price, .bestOffer = IntMember(entry, "bestOffer") > 0};
+        offer->priceType = priceType;
+        offer->priceCount = price;
+        offer->bestOffer = IntMember(entry, "bestOffer") > 0;
         for (const nlohmann::json& extra : LenientJson::Member(entry, "shopSubConfig")) {
-            if (const std::optional<Goods> goods = GoodsOf(extra))
-                offer.shopSubConfig.push_back(*goods);
+            if (const std::optional<ShopSubConfig> goods = RewardOf<ShopSubConfig>(extra))
+                offer->shopSubConfig.push_back(*goods);
         }
-        offers.push_back(std::move(offer));
+        offers.push_back(std::move(*offer));
     }
     return offers;
+}
+
+Goods ShopConfig::Reward() const
+{
+    return *Goods::FromTable(static_cast<int>(rewardType), rewardCount);
+}
+
+Goods ShopSubConfig::Reward() const
+{
+    return *Goods::FromTable(static_cast<int>(rewardType), rewardCount);
 }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+struct ShopSubConfig;
+
 /// One offer of the shop.
 struct ShopConfig
 {
@@ -19,9 +21,24 @@ struct ShopConfig
     /// The offers of a remote table, without those that do not sell a currency for coins.
     static std::vector<ShopConfig> ListFrom(const nlohmann::json& table);
 
-    Goods reward;
+    /// What the offer sells, in the wallet's currency.
+    Goods Reward() const;
+
+    TypeItem rewardType = TypeItem::Coins;
+    int rewardCount = 0;
+    /// Coins, in every offer that is shown.
+    TypeItem priceType = TypeItem::Coins;
     int priceCount = 0;
     /// Extra rewards.
-    std::vector<Goods> shopSubConfig;
+    std::vector<ShopSubConfig> shopSubConfig;
     bool bestOffer = false;
+};
+
+/// An extra reward of an offer.
+struct ShopSubConfig
+{
+    Goods Reward() const;
+
+    ShopConfig::TypeItem rewardType = ShopConfig::TypeItem::Coins;
+    int rewardCount = 0;
 };

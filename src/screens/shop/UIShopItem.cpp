@@ -17,11 +17,11 @@ void ReopenShop()
 
 } // namespace
 
-void UIShopSubItem::Init(const Goods& goods)
+void UIShopSubItem::Init(const ShopSubConfig& config)
 {
     SetActive(true);
-    rewardSprite->SetSource(goods.Picture());
-    rewardText->SetText('+' + QString::number(goods.Count));
+    rewardSprite->SetSource(config.Reward().Picture());
+    rewardText->SetText('+' + QString::number(config.rewardCount));
 }
 
 void UIShopItem::Initialize(const ShopConfig& config, Callback<> onSuccess)
@@ -30,8 +30,8 @@ void UIShopItem::Initialize(const ShopConfig& config, Callback<> onSuccess)
     _onSuccess = std::move(onSuccess);
     _typeProduct = config.priceCount;
 
-    spriteRewars->SetSource(config.reward.Picture());
-    textReward->SetText(QString::number(config.reward.Count));
+    spriteRewars->SetSource(config.Reward().Picture());
+    textReward->SetText(QString::number(config.rewardCount));
     textPriceCoin->SetText(QString::number(config.priceCount));
     bestOffer->setVisible(config.bestOffer);
     for (qsizetype slot = 0; slot < std::min<qsizetype>(subRewardItems.size(), std::ssize(config.shopSubConfig));
@@ -55,10 +55,10 @@ void UIShopItem::OnBuyClick()
     }
 
     _onSuccess();
-    _config.reward.Present([offer = _config] {
-        offer.reward.Credit();
-        for (const Goods& extra : offer.shopSubConfig)
-            extra.Credit();
+    _config.Reward().Present([offer = _config] {
+        offer.Reward().Credit();
+        for (const ShopSubConfig& extra : offer.shopSubConfig)
+            extra.Reward().Credit();
     });
 }
 

@@ -17,7 +17,7 @@ class UIShopSubItem : public Component
     Q_PROPERTY(Label* rewardText MEMBER rewardText)
 
 public:
-    void Init(const Goods& goods);
+    void Init(const ShopSubConfig& config);
 
 private:
     Sprite* rewardSprite = nullptr;
