@@ -53,6 +53,8 @@ CardButton {
             Row {
                 id: status
 
+                // Anchored, so that it goes to the right with the bar in a right-to-left language.
+                anchors.left: parent.left
                 height: parent.height
                 spacing: Style.gapTiny
 
@@ -91,6 +93,7 @@ CardButton {
             ProgressBar {
                 id: bar
 
+                objectName: "DailyProgress"
                 anchors.left: status.right
                 anchors.right: parent.right
                 anchors.leftMargin: Style.gapTiny

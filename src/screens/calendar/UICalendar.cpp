@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int DaysInWeek = 7;
-constexpr int CountDays = 42;
+constexpr int countDays = 42;
 constexpr auto SelectedDayKey = "calendar_select_day";
 constexpr auto StoredFormat = "dd.MM.yyyy";
 
@@ -55,7 +55,7 @@ void UICalendar::Awake()
     Templates& templates = Templates::Instance();
     for (int column = 0; column < DaysInWeek; ++column)
         _dayTitles.push_back(templates.Instantiate<UIDayTitle>(*_dayTitle, _titles));
-    for (int cell = 0; cell < CountDays; ++cell) {
+    for (int cell = 0; cell < countDays; ++cell) {
         const QString name = QString("A%1").arg(cell, 2, 10, QChar('0'));
         DaysCalendar.push_back(templates.Instantiate<UIDayCalendar>(*_dayCalendar, _table, {{"objectName", name}}));
     }
@@ -123,11 +123,9 @@ void UICalendar::ShowMonth(QDate first, bool isYearShown)
 void UICalendar::CreateCalendar()
 {
     const QDate firstCell = iMonth.addDays(-DateTimeExtensions::StartOfWeek(iMonth, Culture().firstDayOfWeek()));
-    for (int column = 0; column < DaysInWeek; ++column) {
-        const int dayOfWeek = firstCell.addDays(column).dayOfWeek();
-        _dayTitles[column]->Init(dayOfWeek, iMonth == FirstOfMonth(_today) && dayOfWeek == _today.dayOfWeek());
-    }
-    for (int cell = 0; cell < CountDays; ++cell) {
+    for (int column = 0; column < DaysInWeek; ++column)
+        _dayTitles[column]->Init(firstCell.addDays(column).dayOfWeek());
+    for (int cell = 0; cell < countDays; ++cell) {
         const QDate date = firstCell.addDays(cell);
         if (date.month() == iMonth.month())
             DaysCalendar[cell]->Init(date, _configs.value(date.day()), {this, &UICalendar::ChangeDay});

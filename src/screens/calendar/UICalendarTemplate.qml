@@ -35,6 +35,7 @@ Item {
             Rectangle {
                 id: pill
 
+                objectName: "WeekdayOfToday"
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: height / 2

@@ -51,11 +51,12 @@ void UIDayCalendar::OnClick()
     AudioManager::Instance()->DailyRewardBtnError();
 }
 
-void UIDayTitle::Init(int dayOfWeek, bool isToday)
+void UIDayTitle::Init(int dayOfWeek)
 {
-    const QString name = LocalizationManager->GetString("weekday_" + QString::number(dayOfWeek));
+    _dayOfWeek = dayOfWeek;
+    const QString name = LocalizationManager->GetString("weekday_" + QString::number(_dayOfWeek));
     _dayLabel->SetText(name.first(std::min(name.size(), LongestDayName)) + "...");
-    _back->setVisible(isToday);
+    _back->setVisible(_dayOfWeek == Resolve<IClock>().Today().dayOfWeek());
 }
 
 #include "moc_UIDayCalendar.cpp"

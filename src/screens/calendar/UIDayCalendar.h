@@ -58,9 +58,12 @@ class UIDayTitle : public BehaviourHelper
     Q_PROPERTY(QQuickItem* back MEMBER _back)
 
 public:
-    void Init(int dayOfWeek, bool isToday);
+    /// Marks the column of today's day of the week, whatever the month shown.
+    void Init(int dayOfWeek);
 
 private:
     Label* _dayLabel = nullptr;
     QQuickItem* _back = nullptr;
+    /// From 1 for Monday.
+    int _dayOfWeek = 0;
 };

@@ -101,6 +101,37 @@ TEST_F(CalendarTest, LaysEachMonthOutFromTheCulturesFirstDayOfTheWeek)
     EXPECT_EQ(FirstCell(), 4);
 }
 
+TEST_F(CalendarTest, TodaysWeekdayIsMarkedInEveryMonthShown)
+{
+    const auto marked = [this] {
+        QStringList names;
+        for (const QQuickItem* mark : game.FindAll("WeekdayOfToday")) {
+            if (mark->isVisible())
+                names += mark->parentItem()->findChild<QQuickItem*>("Weekday")->property("text").toString();
+        }
+        return names;
+    };
+    OpenOn({2024, 1, 31});
+    EXPECT_THAT(marked(), ElementsAre("Wed..."));
+    for (const char* button : {"BtnNextMonth", "BtnPreviousMonth", "BtnPreviousMonth"}) {
+        game.Tap(button);
+        EXPECT_THAT(marked(), ElementsAre("Wed...")) << button;
+    }
+}
+
+TEST_F(CalendarTest, TheDailyButtonsBarIsAsLongFromRightToLeft)
+{
+    std::map<QString, qreal> lengths;
+    for (const char* locale : {"en-US", "ar"}) {
+        game.Stop();
+        Preferences(game.DataPath("preferences.json")).SetString("current_custom_lockit", locale);
+        game.Start();
+        lengths[locale] = game.Get("DailyProgress").width();
+    }
+    EXPECT_GT(lengths["en-US"], 40);
+    EXPECT_EQ(lengths["ar"], lengths["en-US"]);
+}
+
 TEST_F(CalendarTest, EveryMonthShownOffersTheRewardsOfThisOne)
 {
     OpenOn({2024, 1, 15});
