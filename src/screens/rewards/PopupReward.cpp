@@ -14,6 +14,17 @@ constexpr double FlightDelay = 1.5;
 
 void PopupReward::Initialized(DailyRewardType type, int count, Callback<> complete)
 {
+    if (ShowReward(type, count, std::move(complete)))
+        Invoke(FlightDelay, [] { PlayPopupSound(ListUIEffectType::FlyEffect); });
+}
+
+void PopupReward::Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete)
+{
+    ShowReward(config.Gift.Type, config.Gift.Count, std::move(complete));
+}
+
+bool PopupReward::ShowReward(DailyRewardType type, int count, Callback<> complete)
+{
     _countTxt->SetText(QString::number(count));
     const Ref<RewardPayment> payment = RewardPayment::Owe(SceneObject(), std::move(complete));
     const SpriteReward sprites[] = {
@@ -23,7 +34,7 @@ void PopupReward::Initialized(DailyRewardType type, int count, Callback<> comple
     };
     const auto* sprite = std::ranges::find(sprites, type, &SpriteReward::Type);
     if (sprite == std::end(sprites))
-        return;
+        return false;
 
     sprite->Sprite->setVisible(true);
     Invoke(FlightDelay, [payment, picture = sprite->Sprite, icon = sprite->Icon] {
@@ -38,11 +49,7 @@ void PopupReward::Initialized(DailyRewardType type, int count, Callback<> comple
         flight->Init(static_cast<int>(icon));
         flight->MoveToTarget({payment.Get(), [payment] { payment->Settle(); }});
     });
-}
-
-void PopupReward::Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete)
-{
-    Initialized(config.Gift.Type, config.Gift.Count, std::move(complete));
+    return true;
 }
 
 void PopupReward::FillUIElementsInfo()

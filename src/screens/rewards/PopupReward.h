@@ -21,7 +21,7 @@ public:
     /// `complete` credits the reward, and its owner must outlive the scene. It runs exactly once: when the icon
     /// arrives, or at once when the flight is cut short.
     void Initialized(DailyRewardType type, int count, Callback<> complete);
-    /// The same for a gift of the daily offer.
+    /// The same for a gift of the daily offer, whose flight is heard only as it sets off.
     void Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete);
 
 protected:
@@ -36,6 +36,8 @@ private:
         RewardIcon Icon;
     };
 
+    /// False for a type that has no picture, which does not fly.
+    bool ShowReward(DailyRewardType type, int count, Callback<> complete);
     Routine ShowAndClose();
 
     Label* _countTxt = nullptr;

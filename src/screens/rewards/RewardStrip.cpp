@@ -42,12 +42,12 @@ RewardSlot* RewardStrip::SlotOf(RewardIcon icon) const
     return FindByName<RewardSlot>(progressPanel, SlotNames[static_cast<int>(icon)]);
 }
 
-void RewardStrip::SetRewardView(int index, Prize prize, double delay)
+void RewardStrip::SetRewardView(int index, std::optional<Prize> prize, double delay)
 {
-    if (isNeedFlyAnimation) {
+    if (isNeedFlyAnimation && prize) {
         // A doubling run owes the same slot again, and the first debt is not forgiven.
         SetReward(index);
-        const auto credit = [prize] { UserStorage::Instance().ModifyBoostType(prize.Currency, prize.Count); };
+        const auto credit = [prize = *prize] { UserStorage::Instance().ModifyBoostType(prize.Currency, prize.Count); };
         _owed[index] = RewardPayment::Owe(SceneObject(), {&UserStorage::Instance(), credit});
     }
     StartRoutine(Pop(index, delay));

@@ -67,8 +67,9 @@ protected:
 
     /// The slot with this picture, or null when the template has none.
     RewardSlot* SlotOf(RewardIcon icon) const;
-    /// Pops slot `index` after `delay` and lets its prize fly. The prize is owed from now on.
-    void SetRewardView(int index, Prize prize, double delay);
+    /// Pops slot `index` after `delay` and lets its prize fly. The prize is owed from now on; a step without one
+    /// flies and pays nothing.
+    void SetRewardView(int index, std::optional<Prize> prize, double delay);
     /// Sends the prize of slot `index` to the wallet.
     void ShowEffect(int index);
     /// Pays the prize of slot `index`, unless it has been paid.

@@ -5,8 +5,6 @@
 
 namespace {
 
-/// The seconds before each slot pops.
-constexpr std::array DailyIndexLevel{0.2, 0.5, 0.75};
 constexpr double PulseScale = 1.2;
 constexpr double PulseSeconds = 0.5;
 
@@ -32,7 +30,7 @@ bool UIDailyProgress::Init(QDate day, int score, bool isX2Reward, double delay)
         const RewardIcon icon = CurrencyIcons[static_cast<int>(prize->Currency)];
         const int index = static_cast<int>(icon);
         SetViewReward(icon, qint64{prize->Count} * runs);
-        SetRewardView(index, *prize, delay + LeadInSeconds + DailyIndexLevel[index]);
+        SetRewardView(index, *prize, delay + LeadInSeconds + _indexLevel[index]);
     }
     return prize.has_value();
 }

@@ -16,6 +16,9 @@ public:
     bool Init(QDate day, int score, bool isX2Reward, double delay = 0);
 
 private:
+    /// The seconds before each slot pops. The score's slot does not.
+    static constexpr std::array _indexLevel{0.2, 0.5, 0.75};
+
     std::optional<Prize> PrizeOn(QDate day) const;
     void SetViewReward(RewardIcon icon, qint64 count);
 };

@@ -1,13 +1,12 @@
 #include "screens/rewards/UIRewardProgress.h"
 
+#include "framework/base/DebugLogger.h"
 #include "services/config/LenientJson.h"
 #include "services/config/RemoteConfig.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace {
 
-/// For each slot, how far the bar fills to reach it, and the seconds before it pops.
-constexpr std::array IndexLevel{0.2, 0.5, 1.0};
 constexpr double FillSeconds = 1.5;
 
 int StepsOf(LevelTargetEnum type)
@@ -19,9 +18,17 @@ int StepsOf(LevelTargetEnum type)
         return 2;
     case LevelTargetEnum::OtherHard:
         return 3;
-    default:
+    case LevelTargetEnum::Undefined:
+    case LevelTargetEnum::Free:
+    case LevelTargetEnum::Custom:
+    case LevelTargetEnum::Daily:
         return 0;
     }
+    // Only a damaged record has another type. Its bar stays empty: an error thrown here would end the game on the
+    // popup that shows it.
+    DebugLogger::LogError("UIRewardProgress: no reward for the level type, type = " +
+                          QString::number(static_cast<int>(type)));
+    return 0;
 }
 
 } // namespace
@@ -38,7 +45,7 @@ bool UIRewardProgress::Init(LevelTargetEnum type, RewardType rewardType, double 
     const int steps = StepsOf(type);
     if (steps > 0)
         ++_runs;
-    for (int index = 0; index < std::ssize(IndexLevel); ++index) {
+    for (int index = 0; index < std::ssize(_indexLevel); ++index) {
         RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index));
         const RewardLevelConfig* entry = EntryAt(index);
         if (!slot)
@@ -92,16 +99,17 @@ void UIRewardProgress::ShowNoReward(const char* key)
 bool UIRewardProgress::SetViewReward(int steps, double delay)
 {
     const double start = delay + LeadInSeconds;
-    Animate(progress, "value", IndexLevel[steps - 1], FillSeconds).From(0.0).Delay(start);
+    Animate(progress, "value", _indexLevel[steps - 1], FillSeconds).From(0.0).Delay(start);
     bool pays = false;
     for (int index = 0; index < steps; ++index) {
-        if (const std::optional<Prize> prize = PrizeAt(index)) {
-            const auto icon = static_cast<RewardIcon>(index);
-            if (RewardSlot* slot = SlotOf(icon))
-                slot->Reach();
-            SetRewardView(index, *prize, start + IndexLevel[index]);
-            pays = true;
-        }
+        // A step that pays nothing is reached and pops all the same.
+        if (!EntryAt(index))
+            continue;
+        if (RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index)))
+            slot->Reach();
+        const std::optional<Prize> prize = PrizeAt(index);
+        SetRewardView(index, prize, start + _indexLevel[index]);
+        pays = pays || prize;
     }
     return pays;
 }

@@ -34,6 +34,9 @@ private:
     void ShowNoReward(const char* key);
     bool SetViewReward(int steps, double delay);
 
+    /// For each slot, how far the bar fills to reach it, and the seconds before it pops.
+    static constexpr std::array _indexLevel{0.2, 0.5, 1.0};
+
     ProgressBar* progress = nullptr;
     Label* noRewardTxt = nullptr;
     Label* rewardTitle = nullptr;

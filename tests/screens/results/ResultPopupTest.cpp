@@ -171,8 +171,15 @@ TEST_F(ResultPopup, EverySlotShowsItsCountWhetherOrNotTheLevelPaysIt)
         Win(level);
         Game.Wait(SecondsToPay);
         EXPECT_EQ(Before.Gained(), paid) << level.Title.toStdString();
-        for (const auto& [slot, amount] : {std::pair{"SlotEnergy", "+4"}, {"SlotKey", "+2"}, {"SlotCoins", "+3"}})
+        for (const auto& [slot, amount] : {std::pair{"SlotEnergy", "+4"}, {"SlotKey", "+2"}, {"SlotCoins", "+3"}}) {
             EXPECT_EQ(Game.TextOf(QString("RewardBar/%1/Amount").arg(slot)), amount) << slot;
+            // The step that pays nothing is reached and coloured as the others are.
+            const QQuickItem& shown = Game.Get(QString("RewardBar/%1").arg(slot));
+            const bool isPaid = level.LevelType == LevelTargetEnum::OtherHard;
+            EXPECT_EQ(std::pair(shown.property("reached").toBool(), shown.property("colored").toBool()),
+                      std::pair(isPaid, isPaid))
+                << slot;
+        }
         EXPECT_FALSE(Game.IsShown("NoReward"));
     }
     EXPECT_EQ(Game.Get("RewardFill").property("value").toDouble(), 0);

@@ -68,6 +68,24 @@ TEST_F(RewardPopup, ADailyGiftIsShownAndFliesAsGoodsDo)
     EXPECT_EQ(Before.Gained(), Wallet{.Keys = 5});
 }
 
+TEST_F(RewardPopup, APurchaseIsHeardAsItsFlightIsDueAndAgainAsItSetsOffAndADailyGiftOnlyThen)
+{
+    const auto flights = [this] { return Game.Sounds.Played.count("sound_magic_wind"); };
+    GiveCoins();
+    Game.Wait(1.4);
+    EXPECT_EQ(flights(), 0);
+    Game.Wait(0.2);
+    EXPECT_EQ(flights(), 2);
+
+    Game.Wait(3);
+    Game.Sounds.Played.clear();
+    UIManager::Instance()
+        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
+        ->Initialized(DailyOfferManager::DailyConfig{.Day = 0, .Gift = {DailyRewardType::Key, 3}}, {});
+    Game.Wait(1.6);
+    EXPECT_EQ(flights(), 1);
+}
+
 TEST_F(RewardPopup, ASceneWithoutAFlightToCopyStillCreditsOnce)
 {
     NavigationService::Instance().Navigate(RulesNavigationArgs());

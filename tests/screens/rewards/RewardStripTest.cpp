@@ -1,5 +1,7 @@
 #include "platform/engine/SceneObject.h"
 #include "screens/rewards/UIDailyProgress.h"
+#include "screens/rewards/UIRewardProgress.h"
+#include "support/LogWatch.h"
 #include "support/Wallet.h"
 #include "support/WidgetTest.h"
 
@@ -60,6 +62,27 @@ TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwn)
     Game.WaitUntil([&] { return !Game.IsShown("FlyingReward"); }, 3);
     EXPECT_EQ(before.Gained(), Wallet{.Coins = 10});
     EXPECT_EQ(UIFlyReward::Instance(), original);
+}
+
+TEST_F(RewardStrip, ABarForALevelOfAnUnknownTypeStaysEmptyAndSaysWhy)
+{
+    Game.Stop();
+    Game.Options.Settings.Development = true;
+    Game.Start();
+    const LogWatch log;
+    auto& bar = Show<UIRewardProgress>(R"(Row {
+        id: bar
+        UIRewardProgress { progressPanel: bar; progress: fill; noRewardTxt: none; rewardTitle: none; isNeedFlyAnimation: true }
+        ProgressBar { id: fill; objectName: "Fill" }
+        TextLabel { id: none }
+        RewardSlot { objectName: "SlotEnergy"; picture: "energy" }
+    })");
+    const Wallet before = Wallet::Now();
+    EXPECT_FALSE(bar.Init(static_cast<LevelTargetEnum>(7), RewardType::New));
+    Game.Wait(3);
+    EXPECT_EQ(before.Gained(), Wallet{});
+    EXPECT_EQ(Game.Get("Fill").property("value").toDouble(), 0);
+    EXPECT_TRUE(log.Contains("type = 7"));
 }
 
 } // namespace
