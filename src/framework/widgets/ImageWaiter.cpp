@@ -22,20 +22,20 @@ void ImageWaiter::SetShown(bool shown)
         if (item)
             item->setVisible(!shown);
     }
-    if (std::exchange(_isEnable, shown) != shown)
+    if (std::exchange(isEnable, shown) != shown)
         Q_EMIT shownChanged();
 }
 
 void ImageWaiter::Awake()
 {
     // A template may set `shown` before the references.
-    if (_isEnable)
+    if (isEnable)
         Show();
 }
 
 void ImageWaiter::Update()
 {
-    if (!_isEnable || !m_image || !m_image->isVisible())
+    if (!isEnable || !m_image || !m_image->isVisible())
         return;
     if (m_angle <= LastDegrees)
         m_angle += FullTurn;

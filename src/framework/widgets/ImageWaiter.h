@@ -24,7 +24,7 @@ public:
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
-    bool IsShow() const { return _isEnable; }
+    bool IsShow() const { return isEnable; }
     void SetShown(bool shown);
 
 Q_SIGNALS:
@@ -42,5 +42,5 @@ private:
     QQuickItem* _title = nullptr;
     QQuickItem* _description = nullptr;
     double m_angle = 0;
-    bool _isEnable = false;
+    bool isEnable = false;
 };

@@ -26,11 +26,15 @@ void SignInWait::Begin(ImageWaiter* waiter, Then then)
     _limit = StartRoutine(Delay(LimitSeconds, _waiter));
     RecordWish();
 
-    // The event tells of a success, whoever asked for it. Only the handler hears of a failure.
+    // The event tells of a success, whoever asked for it. Only the handler hears of a failure, and the first sign-in
+    // has none: it waits out its limit.
     GameServiceManager& service = GameServiceManager::Instance();
     service.CompleteAutorization.Unsubscribe(this);
     service.CompleteAutorization.Subscribe(this, &SignInWait::End);
-    service.Initialized({this, [this] { End(); }});
+    if (then == Then::Nothing)
+        service.Initialized();
+    else
+        service.Initialized({this, [this] { End(); }});
 }
 
 Routine SignInWait::Delay(double seconds, Ref<ImageWaiter> waiter)

@@ -17,7 +17,8 @@ void UserAccount::Start()
     userAutorization->Clicked.Subscribe(this, &UserAccount::OnClickAccount);
     GameServiceManager::Instance().CompleteAutorization.Subscribe(this, &UserAccount::OnAuthorization);
     LevelsStorage::Instance().UpdateLevelComplete.Subscribe(this, &UserAccount::ShowScore);
-    // A first tap while offline starts the spinner and no sign-in.
+    // A first tap while offline starts the spinner and no sign-in. It stops with the dialog: left turning, it would
+    // tell of a sign-in that nothing is waiting for.
     UIManager->PopupClosed.Subscribe(this, [this] { _waiter->SetShown(_signIn->IsPending()); });
 
     ShowScore();
@@ -81,8 +82,10 @@ Routine UserAccount::GetAvatar()
         if (--_attempts < 0)
             break;
     }
-    if (const QUrl icon = service.GetUserIcon(); !icon.isEmpty())
+    if (const QUrl icon = service.GetUserIcon(); !icon.isEmpty()) {
         userTexture->SetSource(icon);
+        _waiter->Hide();
+    }
 }
 
 #include "moc_UserAccount.cpp"

@@ -144,6 +144,18 @@ TEST_F(Account, TapsAreIgnoredForTheTenSecondsOfASilentSignIn)
     EXPECT_EQ(Sdk.EventNames().count("login"), 2);
 }
 
+TEST_F(Account, AFailedFirstSignInSaysNothingAndWaitsOutTheLimit)
+{
+    Show("AccountWidget {}");
+    Service.NextSignIn = IGamesService::SignInStatus::Canceled;
+    Game.Tap("BtnAccount");
+    Game.Wait(9);
+    EXPECT_TRUE(Spins());
+    Game.Wait(1.1);
+    EXPECT_FALSE(Spins());
+    EXPECT_EQ(Game.Toasts.size(), 0);
+}
+
 TEST_F(Account, TheBackupPromptsSignInOutlivesIt)
 {
     OpenPopup(UiElementType::PopupShowBackup);
