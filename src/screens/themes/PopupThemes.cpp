@@ -51,7 +51,14 @@ void PopupThemeList::GoToShop()
 void PopupThemes::FillUIElementsInfo()
 {
     Build(ThemesManager->GetCountBoardThemes(), ThemesManager->ThemesBoardId());
+    SelectBoardTheme(ThemesManager->ThemesBoardId());
     ThemesManager->OnChangeThemesBoard.Subscribe(this, &PopupThemes::ThemesManagerOnOnChangeThemesBoard);
+}
+
+void PopupThemes::Close()
+{
+    ThemesManager->OnChangeThemesBoard.Unsubscribe(this);
+    PopupThemeList::Close();
 }
 
 void PopupThemes::ThemesManagerOnOnChangeThemesBoard()
@@ -76,7 +83,14 @@ void PopupThemes::SelectBoardTheme(int id)
 void PopupThemesPiece::FillUIElementsInfo()
 {
     Build(ThemesManager->GetCountPieceThemes(), ThemesManager->ThemesPieceId());
+    SelectPieceTheme(ThemesManager->ThemesPieceId());
     ThemesManager->OnChangeThemesPieces.Subscribe(this, &PopupThemesPiece::ThemesManagerOnOnChangeThemesPieces);
+}
+
+void PopupThemesPiece::Close()
+{
+    ThemesManager->OnChangeThemesPieces.Unsubscribe(this);
+    PopupThemeList::Close();
 }
 
 void PopupThemesPiece::ThemesManagerOnOnChangeThemesPieces()

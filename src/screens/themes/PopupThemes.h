@@ -41,6 +41,9 @@ class PopupThemes : public PopupThemeList
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    void Close() override;
+
 protected:
     void FillUIElementsInfo() override;
     void FillItem(QObject* item, int id) override;
@@ -55,6 +58,9 @@ class PopupThemesPiece : public PopupThemeList
 {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    void Close() override;
 
 protected:
     void FillUIElementsInfo() override;

@@ -65,6 +65,22 @@ TEST_F(ThemeListsTest, ThemesAreBoughtChosenAndKeptAfterARestart)
     EXPECT_EQ(MarkedTheme(), "Royal");
 }
 
+TEST_F(ThemeListsTest, OpeningAListChoosesItsCurrentThemeAgain)
+{
+    ThemesManager& themes = ThemesManager::Instance();
+    std::map<std::string, int> changes;
+    QObject counter;
+    themes.OnChangeThemesBoard.Subscribe(&counter, [&] { ++changes["board"]; });
+    themes.OnChangeThemesPieces.Subscribe(&counter, [&] { ++changes["pieces"]; });
+
+    OpenList("BtnThemesBoard");
+    EXPECT_EQ(changes, (std::map<std::string, int>{{"board", 1}}));
+    EXPECT_EQ(MarkedTheme(), "Walnut");
+    game.PressBack();
+    game.Tap("BtnThemesPiece");
+    EXPECT_EQ(changes, (std::map<std::string, int>{{"board", 1}, {"pieces", 1}}));
+}
+
 TEST_F(ThemeListsTest, OneCoinTooFewLeadsOutOfTheSettingsToTheShop)
 {
     UserStorage::Instance().SetCoins(49);
