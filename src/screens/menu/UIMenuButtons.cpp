@@ -16,8 +16,14 @@ namespace {
 
 constexpr double FadeSeconds = 0.1;
 
-/// In the order of MenuPage.
+/// In the order of MenuPage. The daily page has a title of its own: without one it would keep that of the page
+/// before it, or show none when the menu opens on it.
 constexpr std::array TitleKeys{"menu_main_title", "menu_mywork_title", "menu_custom_title", "", "menu_daily_title"};
+
+/// The templates of the pages.
+constexpr auto livelListObject = "LevelList";
+constexpr auto livelCustomObject = "UIBaseLevelCustom";
+constexpr auto dailyCustomObject = "UICalendar";
 
 template <class Enum>
 QString NameOf(Enum value)
@@ -54,7 +60,7 @@ void UIMenuButtons::Subscribe()
     LevelsStorage& storage = LevelsStorage::Instance();
     for (Event<>* change : {&storage.DeleteCustomLevel, &storage.ResetLevel, &AppSettings::HideCompleted()})
         change->Subscribe(this, &UIMenuButtons::ShowCurrentPage);
-    LocalizationManager->LockitUpdated.Subscribe(this, &UIMenuButtons::UpdateLockit);
+    LocalizationManager->LockitUpdated.Subscribe(this, &UIMenuButtons::ReInit);
     for (UIMenuButton* tab : buttons)
         qobject_cast<Button*>(tab->Item())->Clicked.Subscribe(this, [this, tab] { OnCheckListener(*tab); });
 }
@@ -121,12 +127,12 @@ void UIMenuButtons::SetView(MenuPage page, SubMenuPage subPage)
 
     Templates& templates = Templates::Instance();
     if (page == MenuPage::Daily) {
-        curretListObject = templates.Instantiate("UICalendar", livelListParent);
+        curretListObject = templates.Instantiate(dailyCustomObject, livelListParent);
     } else if (subPage == SubMenuPage::CustomCreate) {
-        curretListObject = templates.Instantiate("UIBaseLevelCustom", livelListParent);
+        curretListObject = templates.Instantiate(livelCustomObject, livelListParent);
         LevelManager::Instance().SetNewLevelTarget(LevelTargetEnum::Custom);
     } else if (const MenuList* list = MenuListOf(subPage)) {
-        curretListObject = templates.Instantiate("LevelList", livelListParent);
+        curretListObject = templates.Instantiate(livelListObject, livelListParent);
         levelList = GetComponent<BaseLevelList>(curretListObject);
         if (page != MenuPage::Custom)
             LevelManager::Instance().SetNewLevelTarget(list->Target);
@@ -134,13 +140,18 @@ void UIMenuButtons::SetView(MenuPage page, SubMenuPage subPage)
         levelList->Init(list->Target, _isUpToFirstLevel, list->State);
     }
 
-    UpdateLockit();
+    UpdateLockit(page, subPage);
     StartRoutine(fade->FadeOutRoutine(FadeSeconds));
 }
 
-void UIMenuButtons::UpdateLockit()
+void UIMenuButtons::ReInit()
 {
-    _title->SetText(LocalizationManager->GetString(TitleKeys.at(static_cast<size_t>(_menuPage))));
+    UpdateLockit(_menuPage, _subMenuPage[_menuPage]);
+}
+
+void UIMenuButtons::UpdateLockit(MenuPage page, SubMenuPage /*subPage*/)
+{
+    _title->SetText(LocalizationManager->GetString(TitleKeys.at(static_cast<size_t>(page))));
 }
 
 #include "moc_UIMenuButtons.cpp"

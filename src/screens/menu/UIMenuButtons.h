@@ -18,7 +18,9 @@ class UIMenuButtons : public HelpSubscribe
     Q_PROPERTY(QQuickItem* livelListParent MEMBER livelListParent)
     Q_PROPERTY(UIFade* fade MEMBER fade)
     Q_PROPERTY(UIInfoPanel* infoPanel MEMBER infoPanel)
-    /// The daily buttons, and the row of sub-tabs. Some pages need their room.
+    /// The daily buttons, and the row of sub-tabs. Some pages need their room. The editor's page hides the daily
+    /// buttons and keeps its sub-tabs: were the row of sub-tabs hidden there, the player's own games could not be
+    /// reached.
     Q_PROPERTY(QQuickItem* panelUIBtn MEMBER panelUIBtn)
     Q_PROPERTY(QQuickItem* panelScrollMenu MEMBER panelScrollMenu)
 
@@ -36,7 +38,9 @@ private:
     void ShowCurrentPage();
     void SetButtonsState(MenuPage page, SubMenuPage subPage);
     void SetView(MenuPage page, SubMenuPage subPage);
-    void UpdateLockit();
+    /// The title again, in the language now chosen.
+    void ReInit();
+    void UpdateLockit(MenuPage page, SubMenuPage subPage);
 
     Button* btnSettings = nullptr;
     Label* _title = nullptr;

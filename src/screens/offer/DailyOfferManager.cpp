@@ -59,11 +59,12 @@ QString DailyOfferManager::NameOf(DailyRewardType type)
 
 void DailyOfferManager::Initialize()
 {
+    if (!::RemoteConfig::IsComplete())
+        SignalBus::Instance().Subscribe<RemoteConfigInitializeSignal>(
+            this, &DailyOfferManager::OnRemoteConfigInitializeSignal);
     ReadCycle(BuiltInCycle);
     if (::RemoteConfig::IsComplete())
         OnRemoteConfigInitializeSignal();
-    SignalBus::Instance().Subscribe<RemoteConfigInitializeSignal>(this,
-                                                                  &DailyOfferManager::OnRemoteConfigInitializeSignal);
 }
 
 void DailyOfferManager::OnRemoteConfigInitializeSignal()
