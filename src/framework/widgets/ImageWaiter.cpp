@@ -14,11 +14,11 @@ constexpr double SpeedPerDegreeLeft = 3;
 
 void ImageWaiter::SetShown(bool shown)
 {
-    for (QQuickItem* item : {m_image, _message}) {
+    for (QQuickItem* item : {m_image, message}) {
         if (item)
             item->setVisible(shown);
     }
-    for (QQuickItem* item : {_title, _description, m_image_hide, _spriteHide}) {
+    for (QQuickItem* item : {title, description, m_image_hide, sprite_hide}) {
         if (item)
             item->setVisible(!shown);
     }

@@ -11,12 +11,12 @@ class ImageWaiter : public Component
     QML_ELEMENT
     /// Shown while waiting.
     Q_PROPERTY(QQuickItem* image MEMBER m_image)
-    Q_PROPERTY(QQuickItem* message MEMBER _message)
+    Q_PROPERTY(QQuickItem* message MEMBER message)
     /// Hidden while waiting.
     Q_PROPERTY(QQuickItem* imageHide MEMBER m_image_hide)
-    Q_PROPERTY(QQuickItem* spriteHide MEMBER _spriteHide)
-    Q_PROPERTY(QQuickItem* title MEMBER _title)
-    Q_PROPERTY(QQuickItem* description MEMBER _description)
+    Q_PROPERTY(QQuickItem* spriteHide MEMBER sprite_hide)
+    Q_PROPERTY(QQuickItem* title MEMBER title)
+    Q_PROPERTY(QQuickItem* description MEMBER description)
     Q_PROPERTY(bool shown READ IsShow WRITE SetShown NOTIFY shownChanged)
 
 public:
@@ -37,10 +37,10 @@ protected:
 private:
     QQuickItem* m_image = nullptr;
     QQuickItem* m_image_hide = nullptr;
-    QQuickItem* _message = nullptr;
-    QQuickItem* _spriteHide = nullptr;
-    QQuickItem* _title = nullptr;
-    QQuickItem* _description = nullptr;
+    QQuickItem* message = nullptr;
+    QQuickItem* sprite_hide = nullptr;
+    QQuickItem* title = nullptr;
+    QQuickItem* description = nullptr;
     double m_angle = 0;
     bool isEnable = false;
 };
