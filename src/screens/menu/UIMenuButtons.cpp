@@ -16,8 +16,8 @@ namespace {
 
 constexpr double FadeSeconds = 0.1;
 
-/// In the order of MenuPage. The daily page has a title of its own: without one it would keep that of the page
-/// before it, or show none when the menu opens on it.
+/// In the order of MenuPage; the settings, which open over the page, leave the title as it is. The daily page has a
+/// title of its own: without one it would keep that of the page before it, or show none when the menu opens on it.
 constexpr std::array TitleKeys{"menu_main_title", "menu_mywork_title", "menu_custom_title", "", "menu_daily_title"};
 
 /// The templates of the pages.
@@ -151,7 +151,8 @@ void UIMenuButtons::ReInit()
 
 void UIMenuButtons::UpdateLockit(MenuPage page, SubMenuPage /*subPage*/)
 {
-    _title->SetText(LocalizationManager->GetString(TitleKeys.at(static_cast<size_t>(page))));
+    if (const QString key = TitleKeys.at(static_cast<size_t>(page)); !key.isEmpty())
+        _title->SetText(LocalizationManager->GetString(key));
 }
 
 #include "moc_UIMenuButtons.cpp"
