@@ -23,6 +23,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::Pair;
 using View = BasePlane::TypeViewPlane;
 
@@ -158,7 +159,7 @@ TEST_F(MatchTest, BothSidesCastleBothWaysInBothViewsAndItCountsAsOneTurn)
     Undo();
 
     game.Tap("UIViewButton");
-    EXPECT_EQ(game.TextOf("UIViewButton"), "3D");
+    EXPECT_EQ(game.TextOf("UIViewLabel"), "3D");
     player.Play("e1c1");
     player.Reply("e8-g8");
     EXPECT_EQ(player.PiecesOnScreen(), BoardPlayer::PiecesOf("r4rk1/pppppppp/8/8/8/8/PPPPPPPP/2KR3R"));
@@ -330,7 +331,7 @@ TEST_F(MatchTest, BothSidesPromoteToEachPiece)
     const auto marked = [this] {
         QStringList buttons;
         for (const char* button : {"BtnQueen", "BtnRook", "BtnBishop", "BtnKnight"}) {
-            if (game.Get(button).property("selected").toBool())
+            if (game.IsShown(QString(button) + "/Mark"))
                 buttons << button;
         }
         return buttons;
@@ -356,9 +357,30 @@ TEST_F(MatchTest, AHintIsPaidForOnceWhenItIsShownAndItsButtonIsFreedByTheNextTap
     EXPECT_EQ(player.Marked(View::Help), "a1 a8");
     EXPECT_EQ(UserStorage::Instance().Energy(), energy - 3);
     EXPECT_EQ(game.TextOf("BoostCount"), QString::number(energy - 3));
-    EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
+    EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool());
     player.TapSquare("a1");
-    EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
+    EXPECT_TRUE(game.Get("BtnBoost").property("usable").toBool());
+}
+
+TEST_F(MatchTest, AGreyedUndoOrHintAnswersATapWithTheErrorSound)
+{
+    Open(BackRank);
+    game.Tap("BtnReStep");
+    game.Wait(1.1);
+    EXPECT_THAT(game.Sounds.Played, Contains("sound_error")) << "undo before any move";
+    EXPECT_THAT(game.Sounds.Played, Not(Contains("sound_undo")));
+    EXPECT_FALSE(game.Get("BtnReStep").property("usable").toBool()) << "and it still looks disabled";
+
+    game.Tap("BtnBoost");
+    game.WaitUntil([] { return Match().IsHintActive(); });
+    const int energy = UserStorage::Instance().Energy();
+    game.Sounds.Played.clear();
+    game.Toasts.clear();
+    game.Tap("BtnBoost");
+    EXPECT_THAT(game.Sounds.Played, ElementsAre("sound_error"));
+    EXPECT_THAT(game.Toasts, ElementsAre("The hint is on the board already"));
+    EXPECT_EQ(UserStorage::Instance().Energy(), energy);
+    EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool());
 }
 
 TEST_F(MatchTest, OnlyADailyPuzzleSaysThatItsMovesAreUnlimited)
@@ -399,7 +421,7 @@ TEST_P(UnshownHintTest, CostsNoEnergy)
     if (const GameManager* match = GameManager::Instance()) {
         EXPECT_FALSE(match->IsHintActive());
         EXPECT_FALSE(match->IsWaitHelp());
-        EXPECT_TRUE(game.Get("BtnBoost").isEnabled());
+        EXPECT_TRUE(game.Get("BtnBoost").property("usable").toBool());
     }
 }
 
@@ -425,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     player.Reply("g8-h8");
                                     game.Tap("BtnReStep");
                                     game.Wait(0.3);
-                                    EXPECT_FALSE(game.Get("BtnBoost").isEnabled());
+                                    EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool());
                                     game.Tap("BtnBoost");
                                 },
                                 {}},
@@ -463,12 +485,12 @@ TEST_F(MatchTest, UndoIsOfferedOnThePlayersTurnAndTakesBackAPairAfterASecond)
     // The player's ring lights with the undo button, so the engine's is lit until there is a move to take back.
     EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
     EXPECT_FALSE(game.Get("Player").property("toMove").toBool());
-    EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
+    EXPECT_FALSE(game.Get("BtnReStep").property("usable").toBool());
     player.Play("a1a8");
     game.Step();
     EXPECT_TRUE(game.IsShown("CheckEffect"));
     EXPECT_TRUE(game.Get("Engine").property("toMove").toBool());
-    EXPECT_FALSE(game.Get("BtnReStep").isEnabled());
+    EXPECT_FALSE(game.Get("BtnReStep").property("usable").toBool());
     player.WaitForTurn();
     EXPECT_TRUE(game.Get("Player").property("toMove").toBool());
 
@@ -503,7 +525,7 @@ TEST_F(MatchTest, StalemateIsAnnouncedAndLoses)
     game.Step();
     EXPECT_TRUE(game.IsShown("PatEffect"));
     EXPECT_THAT(results, ElementsAre(false));
-    EXPECT_FALSE(game.Get("BtnBoost").isEnabled()) << "energy must not be spent on a finished game";
+    EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool()) << "energy must not be spent on a finished game";
 }
 
 class FlagTest : public MatchTest, public testing::WithParamInterface<TimeType>
@@ -564,6 +586,19 @@ TEST_F(MatchTest, TheInformationPopupShowsTheGameCopiesItsPositionAndChangesTheT
     EXPECT_EQ(ThemesManager::Instance().ThemesBoardId(), 2);
     EXPECT_EQ(ThemesManager::Instance().ThemesPieceId(), 1);
     EXPECT_EQ(game.FindAll("Selected").size(), 2U);
+}
+
+TEST_F(MatchTest, APositionThatTheClipboardRefusesGivesNoToast)
+{
+    Open(BackRank);
+    OpenInfo();
+    game.Device.ClipboardWorks = false;
+    game.Tap("BtnCopy");
+    EXPECT_THAT(game.Toasts, testing::IsEmpty());
+
+    game.Device.ClipboardWorks = true;
+    game.Tap("BtnCopy");
+    EXPECT_THAT(game.Toasts, ElementsAre("The position is on the clipboard"));
 }
 
 TEST_F(MatchTest, AHintWithoutEnergyIsOfferedForCoins)
@@ -640,7 +675,7 @@ TEST_F(MatchTest, TheFirstFrameOfALevelIsTheFinishedOne)
     EXPECT_EQ(game.TextOf("Engine/Name"), "ChessEngine");
     EXPECT_EQ(game.TextOf("Player/Limit"), "Moves: 1");
     EXPECT_EQ(game.TextOf("HintPrice"), "3");
-    EXPECT_EQ(game.TextOf("UIViewButton"), "2D");
+    EXPECT_EQ(game.TextOf("UIViewLabel"), "2D");
 }
 
 } // namespace

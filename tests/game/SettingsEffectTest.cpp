@@ -36,7 +36,7 @@ TEST_F(SettingsEffect, ARunningMatchFollowsTheViewTheHintsAndTheSound)
 
     TapInSettings({"Switch3D"});
     EXPECT_TRUE(BoardPlayer::View().IsPerspective());
-    EXPECT_EQ(Game.TextOf("UIViewButton"), "3D");
+    EXPECT_EQ(Game.TextOf("UIViewLabel"), "3D");
 
     TapInSettings({"Switch3D", "SwitchShowHint", "SwitchMusic"});
     EXPECT_FALSE(BoardPlayer::View().IsPerspective());
@@ -47,6 +47,19 @@ TEST_F(SettingsEffect, ARunningMatchFollowsTheViewTheHintsAndTheSound)
     Game.Wait(0.8);
     EXPECT_TRUE(Player.PiecesOnScreen().contains("a4"));
     EXPECT_THAT(Game.Sounds.Played, testing::IsEmpty());
+}
+
+TEST_F(SettingsEffect, ARunningMatchFollowsTheLanguageInThePlayersScore)
+{
+    Game.Start();
+    Player.Open(MatchPlayer::CustomLevel("4k3/7p/8/8/8/8/P7/4K3 w - - 0 1"));
+    const QString score = Game.TextOf("Player/Score").section(' ', -1);
+    for (const auto& [code, caption] : {std::pair{"Language_ru", "Очки:"}, std::pair{"Language_en-US", "Score:"}}) {
+        TapInSettings({"BtnLanguage", code});
+        Game.PressBack();
+        Game.Wait(0.5);
+        EXPECT_EQ(Game.TextOf("Player/Score"), QString(caption) + ' ' + score) << code;
+    }
 }
 
 TEST_F(SettingsEffect, TheSwitchOfCapturesHidesEqualTradesAsItsLabelSays)

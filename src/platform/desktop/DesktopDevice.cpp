@@ -48,7 +48,10 @@ void DesktopDevice::OpenUrl(const QUrl& url)
         qWarning("No program opens %s links", qUtf8Printable(url.scheme()));
 }
 
-void DesktopDevice::CopyToClipboard(const QString& text)
+bool DesktopDevice::CopyToClipboard(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText(text);
+    // Without a clipboard to take it, or with another program holding it, the text does not read back.
+    return clipboard.text() == text;
 }

@@ -18,7 +18,7 @@ public:
     QSize ScreenSize() const override;
 
     void OpenUrl(const QUrl& url) override;
-    void CopyToClipboard(const QString& text) override;
+    bool CopyToClipboard(const QString& text) override;
     void Vibrate(Vibration /*pattern*/) override {}
 
     bool HasPermission(Permission /*permission*/) const override { return true; }

@@ -52,7 +52,8 @@ public:
 
     /// Opens a page or a mail link in the program that handles it. An empty address opens nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
-    virtual void CopyToClipboard(const QString& text) = 0;
+    /// False when the clipboard did not take the text.
+    virtual bool CopyToClipboard(const QString& text) = 0;
     virtual void Vibrate(Vibration pattern) = 0;
 
     virtual bool HasPermission(Permission permission) const = 0;

@@ -10,6 +10,9 @@ Button {
     property alias kind: face.kind
     readonly property alias ink: face.ink
     readonly property alias glyph: glyph
+    readonly property alias caption: caption
+    // False greys the button, which still takes taps: the screen answers a tap that it cannot act on.
+    property bool usable: true
     default property alias extras: holder.data
 
     height: 56
@@ -18,6 +21,7 @@ Button {
         id: face
 
         button: button
+        enabled: button.usable
 
         Icon { id: glyph; x: (parent.width - width) / 2; y: 7; tint: face.ink }
 

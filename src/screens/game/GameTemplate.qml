@@ -5,6 +5,9 @@ import Tavrin.Screens
 Item {
     id: scene
 
+    // The ring of the side that may act.
+    readonly property color selectColor: Style.accent
+
     anchors.fill: parent
 
     GameScene { uiBaseGame: screen }
@@ -22,12 +25,22 @@ Item {
         btnReStep: undo
         btnBoost: hint
         viewButton: view
+        viewLabel: view.caption
         btnSubMenu: history
         btnShare: share
         boostCount: energy
         priceHelp: price
-        player: player
-        engine: engine
+        selectColor: scene.selectColor
+        playerName: player.nameLabel
+        playerScore: player.scoreLabel
+        userAvaterTexture: player.avatarPicture
+        playerMoves: player.limitLabel
+        aiMoves: engine.limitLabel
+        aiLevel: engine.nameLabel
+        animationTimePlayer: player.warning
+        animationAIPlayer: engine.warning
+        playerCircleTexture: player.circle
+        aiCircleTexture: engine.circle
         parrentEffect: table
         checkEffect: Announcement { objectName: "CheckEffect"; key: "effect_check"; color: Style.red; size: Style.fontTitle; stay: 450 }
         checkmateEffect: Announcement { objectName: "CheckmateEffect"; key: "effect_checkmate"; color: Style.gold }
@@ -70,6 +83,7 @@ Item {
             objectName: "Engine"
             anchors { left: parent.left; right: parent.right; margins: Style.gapSmall }
             avatar: "avatar-engine"
+            selectColor: scene.selectColor
             capturesName: "EnemyChess"
             capturesViewName: "ScrollViewEnemy"
 
@@ -92,6 +106,7 @@ Item {
             objectName: "Player"
             anchors { top: table.bottom; left: parent.left; right: parent.right; topMargin: middle.spacing; margins: Style.gapSmall }
             avatar: "avatar"
+            selectColor: scene.selectColor
             capturesName: "PlayerChess"
             capturesViewName: "ScrollViewPlayer"
         }
@@ -179,7 +194,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Style.gapSmall }
         spacing: 6
 
-        GameAction { id: undo; objectName: "BtnReStep"; width: actions.unit; icon: "undo"; key: "game_undo"; enabled: false }
+        GameAction { id: undo; objectName: "BtnReStep"; width: actions.unit; icon: "undo"; key: "game_undo"; usable: false }
         GameAction { id: history; objectName: "BtnSubMenu"; width: actions.unit; icon: "history"; key: "game_moves" }
 
         GameAction {
@@ -213,7 +228,7 @@ Item {
             }
         }
 
-        GameAction { id: view; objectName: "UIViewButton"; width: actions.unit; icon: text === "3D" ? "view-3d" : "view-2d" }
+        GameAction { id: view; objectName: "UIViewButton"; width: actions.unit; icon: caption.text === "3D" ? "view-3d" : "view-2d"; caption.objectName: "UIViewLabel" }
         GameAction { id: share; objectName: "BtnShare"; width: actions.unit; icon: "share"; key: "game_share" }
     }
 

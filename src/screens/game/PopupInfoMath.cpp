@@ -1,6 +1,7 @@
 #include "screens/game/PopupInfoMath.h"
 
 #include "data/user/UserStorage.h"
+#include "framework/base/DebugLogger.h"
 #include "framework/constants/Helpers.h"
 #include "framework/constants/Strings.h"
 #include "framework/device/SystemToolsWrapper.h"
@@ -49,6 +50,7 @@ void PopupInfoMath::ThemesManagerOnOnChangeThemesBoard()
 
 void PopupInfoMath::FillUIElementsInfo()
 {
+    GenerateThemePieceItems();
     GenerateThemeItems();
     // Choosing the themes again fills and marks the items.
     SelectBoardTheme(ThemesManager->ThemesBoardId());
@@ -56,33 +58,36 @@ void PopupInfoMath::FillUIElementsInfo()
     CreateHistoryMoves();
 }
 
+void PopupInfoMath::GenerateThemePieceItems()
+{
+    // They are filled when the board theme is chosen again, as they show their pieces on it.
+    for (int id = 0; id < ThemesManager->GetCountPieceThemes(); ++id)
+        themeItemsPiece.push_back(Templates::Instance().Instantiate<ThemeItemPieces>(*piece, gridPiece));
+}
+
 void PopupInfoMath::GenerateThemeItems()
 {
-    Templates& templates = Templates::Instance();
-    for (int id = 0; id < ThemesManager->GetCountPieceThemes(); ++id)
-        _themeItemsPiece.push_back(templates.Instantiate<ThemeItemPieces>(*piece, gridPiece));
-
     for (int id = 0; id < ThemesManager->GetCountBoardThemes(); ++id) {
-        _themeItemsBoard.push_back(templates.Instantiate<ThemeItem>(*item, gridBoard));
-        FillThemeItem(*_themeItemsBoard.back(), id, {this, &PopupInfoMath::SelectBoardTheme});
+        themeItemsBoard.push_back(Templates::Instance().Instantiate<ThemeItem>(*item, gridBoard));
+        FillThemeItem(*themeItemsBoard.back(), id, {this, &PopupInfoMath::SelectBoardTheme});
     }
 }
 
 void PopupInfoMath::FillPieceItems()
 {
-    for (int id = 0; id < std::ssize(_themeItemsPiece); ++id)
-        FillThemeItem(*_themeItemsPiece[id], id, {this, &PopupInfoMath::SelectPieceTheme});
+    for (int id = 0; id < std::ssize(themeItemsPiece); ++id)
+        FillThemeItem(*themeItemsPiece[id], id, {this, &PopupInfoMath::SelectPieceTheme});
 }
 
 void PopupInfoMath::MarkBoardItems()
 {
-    for (ThemeItem* each : _themeItemsBoard)
+    for (ThemeItem* each : themeItemsBoard)
         each->SetSelect(ThemesManager->ThemesBoardId());
 }
 
 void PopupInfoMath::MarkPieceItems()
 {
-    for (ThemeItemPieces* each : _themeItemsPiece)
+    for (ThemeItemPieces* each : themeItemsPiece)
         each->SetSelect(ThemesManager->ThemesPieceId());
 }
 
@@ -146,7 +151,10 @@ void PopupInfoMath::CreateHistoryMoves()
 
 void PopupInfoMath::CopyClickCommand()
 {
-    Resolve<IDevice>().CopyToClipboard(RunningProgress().LastFEN);
+    if (!Resolve<IDevice>().CopyToClipboard(RunningProgress().LastFEN)) {
+        DebugLogger::LogError("The position could not be put on the clipboard");
+        return;
+    }
     SystemToolsWrapper::Toast(LocalizationManager->GetString("toast_copy"), false);
 }
 

@@ -25,6 +25,7 @@ protected:
     void FillUIElementsInfo() override;
 
 private:
+    void GenerateThemePieceItems();
     void GenerateThemeItems();
     void ThemesManagerOnOnChangeThemesBoard();
     void FillPieceItems();
@@ -48,6 +49,6 @@ private:
     QQmlComponent* piece = nullptr;
 
     /// By theme id.
-    std::vector<ThemeItem*> _themeItemsBoard;
-    std::vector<ThemeItemPieces*> _themeItemsPiece;
+    std::vector<ThemeItem*> themeItemsBoard;
+    std::vector<ThemeItemPieces*> themeItemsPiece;
 };

@@ -10,7 +10,7 @@ bool PopupPause::IsEnergyEnough()
 
 void PopupPause::SetAvatar(int type)
 {
-    PlayerSprite->SetSource(AssetUrl(type == 0 ? "pictures/character_boy.svg" : "pictures/character_girl.svg"));
+    PlayerSprite->SetSource(AssetUrl(QString("pictures/%1.svg").arg(type == 0 ? BoySpriteName : GirlSpriteName)));
 }
 
 void PopupPause::InitUIHandlers()

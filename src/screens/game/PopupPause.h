@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/popups/PopupBase.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
 /// A pause menu. No screen opens it at present.
@@ -11,7 +12,10 @@ class PopupPause : public PopupBase
     Q_PROPERTY(Button* btnContinueGame MEMBER BtnContinueGame)
     Q_PROPERTY(Button* btnReturnToMap MEMBER BtnReturnToMap)
     Q_PROPERTY(Button* btnSettings MEMBER BtnSettings)
+    /// Does nothing, and looks it.
+    Q_PROPERTY(Button* btnRestartLevel MEMBER BtnRestartLevel)
     Q_PROPERTY(Sprite* playerSprite MEMBER PlayerSprite)
+    Q_PROPERTY(Label* labelPlayerName MEMBER LabelPlayerName)
 
 public:
     static bool IsEnergyEnough();
@@ -23,10 +27,16 @@ protected:
     void FillUIElementsInfo() override {}
 
 private:
+    static constexpr auto BoySpriteName = "character_boy";
+    static constexpr auto GirlSpriteName = "character_girl";
+
     void OpenSettings();
 
     Button* BtnContinueGame = nullptr;
     Button* BtnReturnToMap = nullptr;
     Button* BtnSettings = nullptr;
+    Button* BtnRestartLevel = nullptr;
     Sprite* PlayerSprite = nullptr;
+    /// The template's; the popup fills nothing.
+    Label* LabelPlayerName = nullptr;
 };

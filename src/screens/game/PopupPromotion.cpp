@@ -3,27 +3,25 @@
 #include "framework/constants/Helpers.h"
 #include "gameplay/themes/ThemesManager.h"
 
-namespace {
-
-struct Choice
-{
-    GameRulesType Piece;
-    const char* Button;
+const std::array<PopupPromotion::Choice, 4> PopupPromotion::Choices{
+    Choice{GameRulesType::Queen, "BtnQueen", &PopupPromotion::TxQueen, &PopupPromotion::LblQueen,
+           &PopupPromotion::SelectQueen},
+    Choice{GameRulesType::Rook, "BtnRook", &PopupPromotion::TxRook, &PopupPromotion::LblRook,
+           &PopupPromotion::SelectRook},
+    Choice{GameRulesType::Bishop, "BtnBishop", &PopupPromotion::TxBishop, &PopupPromotion::LblBishop,
+           &PopupPromotion::SelectBishop},
+    Choice{GameRulesType::Knight, "BtnKnight", &PopupPromotion::TxKnight, &PopupPromotion::LblKnight,
+           &PopupPromotion::SelectKnight},
 };
-
-constexpr std::array Choices{Choice{GameRulesType::Queen, "BtnQueen"}, Choice{GameRulesType::Rook, "BtnRook"},
-                             Choice{GameRulesType::Bishop, "BtnBishop"}, Choice{GameRulesType::Knight, "BtnKnight"}};
-
-} // namespace
 
 void PopupPromotion::Init(GameTypeColor color, Callback<GameRulesType> action)
 {
     _action = std::move(action);
     if (color == GameTypeColor::None)
         return;
-    for (const auto& [piece, button] : Choices)
-        _pictures[button] = ThemesManager->GetPiece(Helpers::GetGameRulesType(color, piece)).Sprite;
-    Q_EMIT changed();
+    for (const Choice& choice : Choices)
+        (this->*choice.Picture)
+            ->SetSource(ThemesManager->GetPiece(Helpers::GetGameRulesType(color, choice.Piece)).Sprite);
 }
 
 void PopupPromotion::FillUIElementsInfo()
@@ -31,8 +29,8 @@ void PopupPromotion::FillUIElementsInfo()
     _type = GameRulesType::Queen;
     SetView();
     for (const Choice& choice : Choices) {
-        AddCommand(QString(choice.Button), {this, [this, choice] {
-                                                _type = choice.Piece;
+        AddCommand(QString(choice.Button), {this, [this, piece = choice.Piece] {
+                                                _type = piece;
                                                 SetView();
                                             }});
     }
@@ -41,8 +39,11 @@ void PopupPromotion::FillUIElementsInfo()
 
 void PopupPromotion::SetView()
 {
-    _chosen = std::ranges::find(Choices, _type, &Choice::Piece)->Button;
-    Q_EMIT changed();
+    for (const Choice& choice : Choices) {
+        const bool isChosen = choice.Piece == _type;
+        (this->*choice.Name)->SetColor(isChosen ? selectColor : QColor(Qt::white));
+        (this->*choice.Mark)->setVisible(isChosen);
+    }
 }
 
 void PopupPromotion::Close()

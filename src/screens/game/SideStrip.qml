@@ -1,29 +1,38 @@
 import QtQuick
 import Tavrin.Screens
 
-// One side of a match: its avatar, name, captures and clock.
-SidePanel {
+// One side of a match: its avatar, name, captures and clock. The game screen holds its parts.
+Item {
     id: side
 
     property alias avatar: face.name
     property alias capturesName: captures.objectName
     property alias capturesViewName: capturesView.objectName
+    /// The colour that the ring takes while this side may act.
+    property color selectColor: Style.accent
+    readonly property alias nameLabel: name
+    readonly property alias scoreLabel: score
+    readonly property alias limitLabel: limit
+    readonly property alias avatarPicture: face
+    readonly property alias circle: ring
+    readonly property alias warning: warning
+    readonly property bool toMove: Qt.colorEqual(ring.tint, selectColor)
+    readonly property bool lowOnTime: warning.running
 
     height: 46
-    nameLabel: name
-    scoreLabel: score
-    limitLabel: limit
-    avatarPicture: face
 
     Rectangle {
         id: ring
+
+        // White, or the select colour for the side that may act.
+        property color tint: "white"
 
         anchors.left: parent.left
         width: side.height
         height: width
         radius: width / 2
         color: "transparent"
-        border { width: side.toMove ? 3 : 1; color: side.toMove ? Style.accent : Style.line }
+        border { width: side.toMove ? 3 : 1; color: side.toMove ? ring.tint : Style.line }
 
         Picture { id: face; anchors { fill: parent; margins: 4 } }
     }
@@ -87,8 +96,11 @@ SidePanel {
         radius: Style.radiusSmall
         color: side.lowOnTime ? Qt.tint(Style.red, Style.faded(Style.shade, alarm)) : side.toMove ? Style.ivory : Style.card
 
+        // The clock's warning, which the game screen plays.
         SequentialAnimation on alarm {
-            running: side.lowOnTime
+            id: warning
+
+            running: false
             loops: Animation.Infinite
 
             NumberAnimation { from: 0; to: 0.45; duration: Style.slow }

@@ -35,6 +35,8 @@ void UIBaseGame::FillUIElementsInfo()
     BtnShare->setVisible(true);
     txtPriceHelp->SetText(QString::number(HintPrice()));
     LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::SetPlayerName);
+    // The score's caption is a text as well, which would otherwise stay in the language that the match began in.
+    LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::UpdateUserInfo);
     GameServiceManager::Instance().CompleteAutorization.Subscribe(this, &UIBaseGame::UpdateUserInfo);
     UIManager->PopupOpened.Subscribe(this, &UIBaseGame::DisableInput);
     UIManager->PopupClosed.Subscribe(this, &UIBaseGame::EnableInput);
@@ -59,12 +61,13 @@ void UIBaseGame::FollowMatch()
     _match->TimeManager()->TimeChangePlayer.Subscribe(this, &UIBaseGame::Instance_TimeChangePlayer);
     _match->TimeManager()->MoveChangePlayer.Subscribe(this, &UIBaseGame::Instance_MoveChangePlayer);
     _match->TimeManager()->TimeIsUp.Subscribe(this, &UIBaseGame::Instance_TimeIsUp);
-    _match->onEngineAnswer.Subscribe(this, &UIBaseGame::OnHintAnswer);
+    _match->onEngineAnswer.Subscribe(this, &UIBaseGame::OnEngineAnswer);
     _match->GameRollBack.Subscribe(this, &UIBaseGame::ChangeState);
-    _match->GameHintChange.Subscribe(this, &UIBaseGame::ChangeState);
-    _match->gameComplete.Subscribe(this, &UIBaseGame::ChangeState);
+    _match->GameHintChange.Subscribe(this, &UIBaseGame::GameHintChange);
+    // A match that has ended, won or lost, leaves nothing to take back or to hint at.
+    _match->gameComplete.Subscribe(this, [this] { ChangeState(true); });
     _match->gameError.Subscribe(this, [this] {
-        ChangeState();
+        ChangeState(true);
         SystemToolsWrapper::Toast(Text("toast_game_error"), true);
     });
     LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::UpdateStateGameScene);
@@ -76,10 +79,10 @@ void UIBaseGame::FollowMatch()
     });
 
     if (MatchManager* record = MatchManager::Instance()) {
-        record->EventMovePiece.Subscribe(this, &UIBaseGame::ChangeState);
-        record->CheckMove.Subscribe(this, [this] { ShowEffect(CheckEffect); });
-        record->CheckmateMove.Subscribe(this, [this] { ShowEffect(CheckmateEffect); });
-        record->PatMove.Subscribe(this, [this] { ShowEffect(PatEffect); });
+        record->EventMovePiece.Subscribe(this, [this] { ChangeState(true); });
+        record->CheckMove.Subscribe(this, &UIBaseGame::ShowCheckAnimation);
+        record->CheckmateMove.Subscribe(this, &UIBaseGame::ShowCheckmateAnimation);
+        record->PatMove.Subscribe(this, &UIBaseGame::ShowPatAnimation);
     }
 }
 
@@ -90,17 +93,17 @@ void UIBaseGame::UpdateStateGameScene()
     if (AppSettings::Is3D())
         _match->SetCameraType(true);
     ShowViewName();
-    ChangeState();
+    ChangeState(true);
 
     const LevelData& level = _match->LevelData();
     if (level.LevelType == LevelTargetEnum::Daily)
-        _player->Limit->SetText(Text("player_moves") + ' ' + Text("Unlimit"));
+        PlayerMoves->SetText(Text("player_moves") + ' ' + Text("Unlimit"));
     const QString strength = StrengthKeys.at(static_cast<std::size_t>(level.LevelType));
-    _engine->Limit->SetText(Text("ai_level") + ' ' + (strength.isEmpty() ? QString() : Text(strength)));
-    _engine->Name->SetText("ChessEngine");
+    AIMoves->SetText(Text("ai_level") + ' ' + (strength.isEmpty() ? QString() : Text(strength)));
+    AILevel->SetText("ChessEngine");
 
     if (level.LevelType == LevelTargetEnum::Free)
-        _player->Limit->SetText(Text("riddles_title_free"));
+        PlayerMoves->SetText(Text("riddles_title_free"));
     else if (level.TimeType == TimeType::LimitCountMove)
         Instance_MoveChangePlayer(PlayerType::PlayerMove, _match->TimeManager()->PlayerMoveCount());
     else if (level.TimeType != TimeType::UnLimit)
@@ -111,41 +114,59 @@ void UIBaseGame::Instance_TimeChangePlayer(PlayerType side, int seconds)
 {
     const bool isPlayer = side == PlayerType::PlayerMove;
     const bool isLow = seconds >= 1 && seconds <= WarningSeconds;
-    _player->SetLowOnTime(isLow && isPlayer);
-    _engine->SetLowOnTime(isLow && !isPlayer);
+    PlayWarning(AnimationTimePlayer, isLow && isPlayer);
+    PlayWarning(AnimationAIPlayer, isLow && !isPlayer);
     if (isPlayer) {
-        _player->Limit->SetText(Text("player_time") + ' ' + ClockText(seconds));
+        PlayerMoves->SetText(Text("player_time") + ' ' + ClockText(seconds));
     } else {
-        _engine->Name->SetText("ChessEngine: ");
-        _engine->Limit->SetText(Text("player_time") + ClockText(seconds));
+        AILevel->SetText("ChessEngine: ");
+        AIMoves->SetText(Text("player_time") + ClockText(seconds));
     }
 }
 
 void UIBaseGame::Instance_MoveChangePlayer(PlayerType side, int moves)
 {
     if (side == PlayerType::PlayerMove && moves > 0)
-        _player->Limit->SetText(Text("player_moves") + ' ' + QString::number(moves));
+        PlayerMoves->SetText(Text("player_moves") + ' ' + QString::number(moves));
 }
 
-void UIBaseGame::ChangeState()
+bool UIBaseGame::CanTakeBack() const
 {
+    return _match && !_match->IsGameOver() && !_match->IsAIMove() && _match->IsCanMoveBack();
+}
+
+void UIBaseGame::ChangeState(bool state)
+{
+    if (!state)
+        return;
     const bool isRunning = _match && !_match->IsGameOver();
-    const bool canMoveBack = isRunning && !_match->IsAIMove() && _match->IsCanMoveBack();
+    const bool canMoveBack = CanTakeBack();
     // The player's ring lights with the undo button; until there is a move to take back, the engine's does.
-    _player->SetToMove(canMoveBack);
-    _engine->SetToMove(isRunning && !canMoveBack);
-    BtnReStep->setEnabled(canMoveBack && !_isTakingBack);
-    // An undo that is waiting would overtake the hint.
-    BtnBoost->setEnabled(isRunning && !_match->IsHintActive() && !_isTakingBack);
+    PlayerCircleTexture->setProperty("tint", canMoveBack ? selectColor : QColor(Qt::white));
+    AICircleTexture->setProperty("tint", isRunning && !canMoveBack ? selectColor : QColor(Qt::white));
+    BtnReStep->setProperty("usable", canMoveBack && !_isTakingBack);
+    GameHintChange(_match && _match->IsHintActive());
     if (!isRunning) {
-        _player->SetLowOnTime(false);
-        _engine->SetLowOnTime(false);
+        PlayWarning(AnimationTimePlayer, false);
+        PlayWarning(AnimationAIPlayer, false);
     }
+}
+
+void UIBaseGame::GameHintChange(bool hintActive)
+{
+    // An undo that is waiting would overtake the hint, and an ended match has none to give.
+    const bool isRunning = _match && !_match->IsGameOver();
+    BtnBoost->setProperty("usable", isRunning && !hintActive && !_isTakingBack);
+}
+
+void UIBaseGame::PlayWarning(QObject* animation, bool isOn)
+{
+    animation->setProperty("running", isOn);
 }
 
 void UIBaseGame::ShowViewName()
 {
-    UIViewButton->SetText(_match->Is3DType() ? "3D" : "2D");
+    UIViewLabel->SetText(_match->Is3DType() ? "3D" : "2D");
 }
 
 void UIBaseGame::ShowEffect(QQmlComponent* effect)
@@ -160,7 +181,7 @@ void UIBaseGame::ShowEffect(QQmlComponent* effect)
 void UIBaseGame::SetPlayerName()
 {
     const QString name = GameServiceManager::Instance().GetUserName();
-    _player->Name->SetText(name.size() > LongestName ? name.left(LongestName) + "..." : name);
+    PlayerName->SetText(name.size() > LongestName ? name.left(LongestName) + "..." : name);
 }
 
 void UIBaseGame::UpdateUserInfo()
@@ -168,10 +189,10 @@ void UIBaseGame::UpdateUserInfo()
     qint64 score = 0;
     for (const LevelProgressPtr& progress : LevelsStorage::Instance().LevelsProgress)
         score += progress->Score;
-    _player->Score->SetText(Text("player_score") + ' ' + QString::number(score));
+    UIPlayerScore->SetText(Text("player_score") + ' ' + QString::number(score));
     SetPlayerName();
-    if (GameServiceManager::Instance().IsLogin() && !std::exchange(_isAvatarAsked, true))
-        StartRoutine(LoadAvatar());
+    if (GameServiceManager::Instance().IsLogin() && !_avatarCoroutine)
+        _avatarCoroutine = StartRoutine(LoadAvatar());
 }
 
 Routine UIBaseGame::LoadAvatar()
@@ -182,7 +203,7 @@ Routine UIBaseGame::LoadAvatar()
         icon = GameServiceManager::Instance().GetUserIcon();
     }
     if (!icon.isEmpty())
-        _player->Avatar->SetSource(icon);
+        UserAvaterTexture->SetSource(icon);
 }
 
 void UIBaseGame::UpdateBoosterCount()

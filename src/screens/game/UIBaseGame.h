@@ -3,7 +3,8 @@
 #include "data/user/UserStorage.h"
 #include "framework/constants/GameEnums.h"
 #include "framework/navigation/UIBase.h"
-#include "screens/game/SidePanel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 #include <QQmlComponent>
 
@@ -22,12 +23,26 @@ class UIBaseGame : public UIBase
     Q_PROPERTY(Button* btnSettings MEMBER BtnSettings)
     Q_PROPERTY(Button* btnShopCoin MEMBER btnShopCoin)
     Q_PROPERTY(Button* btnShopEnergy MEMBER btnShopEnergy)
-    /// Its text is the view's name.
     Q_PROPERTY(Button* viewButton MEMBER UIViewButton)
+    /// The view's name, "3D" or "2D".
+    Q_PROPERTY(Label* viewLabel MEMBER UIViewLabel)
     Q_PROPERTY(Label* boostCount MEMBER UIBoostCount)
     Q_PROPERTY(Label* priceHelp MEMBER txtPriceHelp)
-    Q_PROPERTY(SidePanel* player MEMBER _player)
-    Q_PROPERTY(SidePanel* engine MEMBER _engine)
+    Q_PROPERTY(Label* playerName MEMBER PlayerName)
+    Q_PROPERTY(Label* playerScore MEMBER UIPlayerScore)
+    Q_PROPERTY(Sprite* userAvaterTexture MEMBER UserAvaterTexture)
+    /// The player's clock or move budget.
+    Q_PROPERTY(Label* playerMoves MEMBER PlayerMoves)
+    /// The engine's clock, or without one its strength.
+    Q_PROPERTY(Label* aiMoves MEMBER AIMoves)
+    Q_PROPERTY(Label* aiLevel MEMBER AILevel)
+    /// The warnings of a clock that is running out: animations, whose `running` the screen sets.
+    Q_PROPERTY(QObject* animationTimePlayer MEMBER AnimationTimePlayer)
+    Q_PROPERTY(QObject* animationAIPlayer MEMBER AnimationAIPlayer)
+    /// The rings around the avatars: items whose `tint` is white, or `selectColor` for the side that may act.
+    Q_PROPERTY(QQuickItem* aiCircleTexture MEMBER AICircleTexture)
+    Q_PROPERTY(QQuickItem* playerCircleTexture MEMBER PlayerCircleTexture)
+    Q_PROPERTY(QColor selectColor MEMBER selectColor)
     Q_PROPERTY(QQmlComponent* checkEffect MEMBER CheckEffect)
     Q_PROPERTY(QQmlComponent* checkmateEffect MEMBER CheckmateEffect)
     Q_PROPERTY(QQmlComponent* patEffect MEMBER PatEffect)
@@ -54,8 +69,17 @@ private:
     void Instance_MoveChangePlayer(PlayerType side, int moves);
     /// The match itself ends on a flag, and the screen follows its end.
     void Instance_TimeIsUp(PlayerType /*side*/) {}
-    void ChangeState();
+    /// The rings and the undo button, by whose turn it is. Nothing when `state` is false.
+    void ChangeState(bool state);
+    /// Greys the hint button while a hint is shown.
+    void GameHintChange(bool hintActive);
+    /// Whether there is a move to take back on the player's turn.
+    bool CanTakeBack() const;
+    void PlayWarning(QObject* animation, bool isOn);
     void ShowViewName();
+    void ShowCheckAnimation() { ShowEffect(CheckEffect); }
+    void ShowCheckmateAnimation() { ShowEffect(CheckmateEffect); }
+    void ShowPatAnimation() { ShowEffect(PatEffect); }
     void ShowEffect(QQmlComponent* effect);
     void SetPlayerName();
     void UpdateUserInfo();
@@ -67,7 +91,7 @@ private:
     // UIBaseGameButtons.cpp: what its buttons do
     void OnBtnBoost();
     /// Pays for a hint once it is shown.
-    void OnHintAnswer(const QString& answer, bool isHelp);
+    void OnEngineAnswer(const QString& answer, bool isHelp);
     void RefuseHint(const QString& toastKey);
     void OfferEnergy();
     void OnBtnReStep();
@@ -76,6 +100,8 @@ private:
     void OnBtnSubMenu();
     void OnBtnShareGame();
     void OnBtnSettings();
+    void OpenShopCoin() { OpenShop(UserStorage::UserBoostType::Coins); }
+    void OpenShopEnergy() { OpenShop(UserStorage::UserBoostType::Energy); }
     void OpenShop(UserStorage::UserBoostType page);
 
     Button* BtnReStep = nullptr;
@@ -86,10 +112,20 @@ private:
     Button* btnShopCoin = nullptr;
     Button* btnShopEnergy = nullptr;
     Button* UIViewButton = nullptr;
+    Label* UIViewLabel = nullptr;
     Label* UIBoostCount = nullptr;
     Label* txtPriceHelp = nullptr;
-    SidePanel* _player = nullptr;
-    SidePanel* _engine = nullptr;
+    Label* PlayerName = nullptr;
+    Label* UIPlayerScore = nullptr;
+    Sprite* UserAvaterTexture = nullptr;
+    Label* PlayerMoves = nullptr;
+    Label* AIMoves = nullptr;
+    Label* AILevel = nullptr;
+    QObject* AnimationTimePlayer = nullptr;
+    QObject* AnimationAIPlayer = nullptr;
+    QQuickItem* AICircleTexture = nullptr;
+    QQuickItem* PlayerCircleTexture = nullptr;
+    QColor selectColor = Qt::white;
     QQmlComponent* CheckEffect = nullptr;
     QQmlComponent* CheckmateEffect = nullptr;
     QQmlComponent* PatEffect = nullptr;
@@ -99,9 +135,10 @@ private:
     Ref<GameManager> _match;
     Ref<QObject> _effect;
     /// A hint has been asked for, and is paid for when it is shown.
-    bool _isWaitBooster = false;
+    bool isWaitBooster = false;
     bool _isTakingBack = false;
-    bool _isAvatarAsked = false;
+    /// Started once a screen, when the player is signed in.
+    std::optional<RoutineHandle> _avatarCoroutine;
     /// Nothing reads it yet.
     bool isRotate = true;
 };

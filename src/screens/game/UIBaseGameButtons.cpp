@@ -26,8 +26,8 @@ void UIBaseGame::InitUIHandlers()
     AddCommand(BtnSubMenu, {this, &UIBaseGame::OnBtnSubMenu});
     AddCommand(BtnShare, {this, &UIBaseGame::OnBtnShareGame});
     AddCommand(BtnSettings, {this, &UIBaseGame::OnBtnSettings});
-    AddClickCommand(btnShopCoin, {this, [this] { OpenShop(UserStorage::UserBoostType::Coins); }});
-    AddClickCommand(btnShopEnergy, {this, [this] { OpenShop(UserStorage::UserBoostType::Energy); }});
+    AddClickCommand(btnShopCoin, {this, &UIBaseGame::OpenShopCoin});
+    AddClickCommand(btnShopEnergy, {this, &UIBaseGame::OpenShopEnergy});
 }
 
 void UIBaseGame::Back()
@@ -36,6 +36,8 @@ void UIBaseGame::Back()
         StopAllRoutines();
         NavigationService->Navigate(RiddlesNavigationArgs(true));
     };
+    // The buttons say what they do, not the box's "OK" and "Cancel": here Cancel would be the one that leaves, and a
+    // player who took it for staying would lose the game part-way, and its moves with it.
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
     dialog->Initilized(FailedSaves::Instance().Claim(Text("back_game_popup_desc_2")), Text("back_game_popup_title"),
                        Text("back_game_popup_stay"), Text("back_game_popup_leave"), {dialog, &PopupDialog::ClosePopup},
@@ -47,26 +49,29 @@ void UIBaseGame::OnBtnBoost()
     AnalyticsManager::Instance().OnClickBoosterUsed();
     // The match's own test of the turn, the one that it gives hints by: the record follows the board only once a
     // move has landed.
-    if (!_match || !_match->IsPlayerToMove()) {
+    // An ended match, or one whose undo is waiting, has its hint button greyed and gives no answer to a tap on it.
+    if (!_match || _match->IsGameOver() || _isTakingBack) {
+        return;
+    } else if (!_match->IsPlayerToMove()) {
         RefuseHint("toast_wait_you_move");
     } else if (_match->IsHintActive()) {
         RefuseHint("toast_help_is_ready");
-    } else if (_isWaitBooster) {
+    } else if (isWaitBooster) {
         return;
     } else if (UserStorage::Instance().Energy() < HintPrice()) {
         OfferEnergy();
         PlayPopupSound(ListUIEffectType::ErrorEffect);
     } else {
-        _isWaitBooster = true;
+        isWaitBooster = true;
         PlayPopupSound(ListUIEffectType::HintEffect);
         AudioManager::Instance()->PlayVibro(ActionType::Move);
         _match->GetHelpMove();
     }
 }
 
-void UIBaseGame::OnHintAnswer(const QString& answer, bool isHelp)
+void UIBaseGame::OnEngineAnswer(const QString& answer, bool isHelp)
 {
-    if (!isHelp || !std::exchange(_isWaitBooster, false))
+    if (!isHelp || !std::exchange(isWaitBooster, false))
         return;
     // The energy pays for a hint that is shown. One that a move or an undo overtook, that was refused or that the
     // search could not find costs nothing, and so does one that leaving the match cut short, which never answers.
@@ -99,7 +104,8 @@ void UIBaseGame::OfferEnergy()
 
 void UIBaseGame::OnBtnReStep()
 {
-    const bool counts = _match && _match->IsCanMoveBack();
+    // The button is greyed whenever the press does not count, but it takes the tap, to answer it with the error sound.
+    const bool counts = CanTakeBack() && !_isTakingBack;
     AnalyticsManager::Instance().OnClickBtnReStep(counts);
     if (counts)
         StartRoutine(TakeBackAfterDelay());
@@ -114,7 +120,7 @@ Routine UIBaseGame::TakeBackAfterDelay()
                                  AudioManager::Instance()->PlayVibro(ActionType::Move);
                              }};
     _isTakingBack = true;
-    ChangeState();
+    ChangeState(true);
     // A scene may have no spinner, and it may go during the wait. The move is taken back all the same.
     if (ImageWaiter* waiter = _match->ImageWaiter())
         waiter->Show();
@@ -126,7 +132,7 @@ Routine UIBaseGame::TakeBackAfterDelay()
             waiter->Hide();
         _match->MoveBack(confirm);
     }
-    ChangeState();
+    ChangeState(true);
 }
 
 void UIBaseGame::ChangeViewGame()

@@ -19,6 +19,7 @@
 
 void UiBaseRiddles::Back()
 {
+    // The buttons say what they do, not the box's "OK" and "Cancel", of which Cancel would be the one that quits.
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
     dialog->Initilized(FailedSaves::Instance().Claim(LocalizationManager->GetString("back_riddles_popup_desc")),
                        LocalizationManager->GetString("back_riddles_popup_title"),
@@ -28,11 +29,10 @@ void UiBaseRiddles::Back()
 
 void UiBaseRiddles::FillUIElementsInfo()
 {
-    using enum UserStorage::UserBoostType;
     AddClickCommand(BtnGroup, {this, &UiBaseRiddles::OnBtnGroup});
-    AddClickCommand(btnShopCoin, {this, [this] { OpenShop(Coins); }});
-    AddClickCommand(btnShopEnergy, {this, [this] { OpenShop(Energy); }});
-    AddClickCommand(btnShopKey, {this, [this] { OpenShop(Key); }});
+    AddClickCommand(btnShopCoin, {this, &UiBaseRiddles::OpenShopCoin});
+    AddClickCommand(btnShopEnergy, {this, &UiBaseRiddles::OpenShopEnergy});
+    AddClickCommand(btnShopKey, {this, &UiBaseRiddles::OpenShopKey});
     _dailyBtn->CalendarWanted.Subscribe(
         this, [] { Resolve<UIMenuButtons>().OpenMenu(MenuPage::Daily, SubMenuPage::UnDefined); });
     BtnGroup->setVisible(!Resolve<Configuration>().PlayersGroup.isEmpty());

@@ -30,6 +30,9 @@ protected:
 private:
     void RaiseLowerPanel();
     void OfferOnEntry();
+    void OpenShopCoin() { OpenShop(UserStorage::UserBoostType::Coins); }
+    void OpenShopEnergy() { OpenShop(UserStorage::UserBoostType::Energy); }
+    void OpenShopKey() { OpenShop(UserStorage::UserBoostType::Key); }
     void OpenShop(UserStorage::UserBoostType page);
     void OnBtnGroup();
 

@@ -25,7 +25,12 @@ public:
     QSize ScreenSize() const override { return Screen; }
 
     void OpenUrl(const QUrl& url) override { OpenedUrls.push_back(url); }
-    void CopyToClipboard(const QString& text) override { Clipboard = text; }
+    bool CopyToClipboard(const QString& text) override
+    {
+        if (ClipboardWorks)
+            Clipboard = text;
+        return ClipboardWorks;
+    }
     void Vibrate(Vibration pattern) override { Vibrations.push_back(pattern); }
 
     bool HasPermission(Permission /*permission*/) const override { return HasPermissions; }
@@ -40,6 +45,7 @@ public:
     QSize Screen{540, 960};
     int Api = 34;
     bool HasPermissions = true;
+    bool ClipboardWorks = true;
 
     std::vector<QUrl> OpenedUrls;
     QString Clipboard;
