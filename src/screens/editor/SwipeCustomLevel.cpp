@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int MaxPoint = 6;
-constexpr QColor NewPositionColor(221, 83, 1);
 
 int CustomLevelCount()
 {
@@ -48,7 +47,7 @@ void SwipeCustomLevel::UpdatePoint()
 void SwipeCustomLevel::UpdateActivePoint()
 {
     const int level = LevelsStorage::Instance().CustomLevelNumber();
-    _point->setProperty("color", level == -1 ? NewPositionColor : QColor(Qt::black));
+    _point->setProperty("color", level == -1 ? _colorPointStart : QColor(Qt::black));
     for (int index = 0; QObject * point : _pointList)
         point->setProperty("color", QColor(index++ == level / LevelsPerPoint() ? Qt::white : Qt::black));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/base/HelpSubscribe.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -26,6 +27,9 @@ private:
     void UpdateActivePoint();
     void OnDeleteCustomLevel();
     void RemovePoints();
+
+    /// The new position's dot while it is the current page.
+    static constexpr QColor _colorPointStart{221, 83, 1};
 
     QQuickItem* _point = nullptr;
     QQmlComponent* _pointTemplate = nullptr;

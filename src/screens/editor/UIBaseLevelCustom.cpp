@@ -39,11 +39,11 @@ void UIBaseLevelCustom::InitUIHandlers()
 
 void UIBaseLevelCustom::FillUIElementsInfo()
 {
-    AddClickCommand(BtnWhitePieces, {this, [this] { SetPaletteColor(GameTypeColor::White); }});
-    AddClickCommand(BtnBlackPieces, {this, [this] { SetPaletteColor(GameTypeColor::Black); }});
-    AddClickCommand(BtnSelectWhiteColor, {this, [this] { SetSide(GameTypeColor::White); }});
-    AddClickCommand(BtnSelectBlackColor, {this, [this] { SetSide(GameTypeColor::Black); }});
-    AddClickCommand(BtnClearPieces, {this, [this] { StartRoutine(ClearPieces(false)); }});
+    AddClickCommand(BtnWhitePieces, {this, &UIBaseLevelCustom::OnBtnWhitePieces});
+    AddClickCommand(BtnBlackPieces, {this, &UIBaseLevelCustom::OnBtnBlackPieces});
+    AddClickCommand(BtnSelectWhiteColor, {this, &UIBaseLevelCustom::OnBtnSelectWhiteColor});
+    AddClickCommand(BtnSelectBlackColor, {this, &UIBaseLevelCustom::OnBtnSelectBlackColor});
+    AddClickCommand(BtnClearPieces, {this, &UIBaseLevelCustom::OnBtnClearPieces});
     AddClickCommand(BtnDefaultPieces, {this, &UIBaseLevelCustom::OnBtnDefaultPieces});
     AddClickCommand(BtnShareCustomGame, {this, &UIBaseLevelCustom::OnBtnShareCustomGame});
     AddClickCommand(BtnPlayCustomGame, {this, &UIBaseLevelCustom::OnBtnPlayCustomGame});
@@ -124,6 +124,11 @@ Routine UIBaseLevelCustom::ClearPieces(bool toStartPosition)
     ShowKings(!toStartPosition);
 }
 
+void UIBaseLevelCustom::OnBtnClearPieces()
+{
+    StartRoutine(ClearPieces(false));
+}
+
 void UIBaseLevelCustom::OnBtnDefaultPieces()
 {
     StartRoutine(ClearPieces(true));
@@ -136,7 +141,7 @@ void UIBaseLevelCustom::OnBtnShareCustomGame()
 
 void UIBaseLevelCustom::OnBtnPlayCustomGame()
 {
-    if (const LevelProgressPtr saved = SavedLevel()) {
+    if (const LevelProgressPtr saved = SavedLevel(_currentLevel)) {
         NavigationService->Navigate(GameNavigationArgs(GameConfig(*saved->LevelData, true, saved)));
         return;
     }
@@ -166,19 +171,19 @@ void UIBaseLevelCustom::SetCurrentLevel(int index)
 {
     _currentLevel = index;
     LevelsStorage::Instance().SetCustomLevelNumber(index);
-    SetViewCustomPanel();
+    SetViewCustomPanel(index);
 }
 
-LevelProgressPtr UIBaseLevelCustom::SavedLevel() const
+LevelProgressPtr UIBaseLevelCustom::SavedLevel(int index)
 {
     const std::vector<LevelProgressPtr>& levels = LevelsStorage::Instance().LevelCustomProgress;
-    const bool exists = _currentLevel >= 0 && _currentLevel < std::ssize(levels) && levels[_currentLevel]->LevelData;
-    return exists ? levels[_currentLevel] : nullptr;
+    const bool exists = index >= 0 && index < std::ssize(levels) && levels[index]->LevelData;
+    return exists ? levels[index] : nullptr;
 }
 
-void UIBaseLevelCustom::SetViewCustomPanel()
+void UIBaseLevelCustom::SetViewCustomPanel(int index)
 {
-    const LevelProgressPtr saved = SavedLevel();
+    const LevelProgressPtr saved = SavedLevel(index);
     piecePanel->setVisible(!saved);
     infoLabel->setVisible(!saved);
     infoPanel->setVisible(saved != nullptr);
@@ -195,7 +200,7 @@ void UIBaseLevelCustom::SetViewCustomPanel()
 void UIBaseLevelCustom::OnBtnDelete()
 {
     auto* dialog = UIManager->CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    const auto remove = [this, dialog, saved = SavedLevel()] {
+    const auto remove = [this, dialog, saved = SavedLevel(_currentLevel)] {
         dialog->ClosePopup();
         SetCurrentLevel(NewPosition);
         LevelsStorage::Instance().DeleteCustomLevelProgress(saved);

@@ -51,16 +51,25 @@ private:
     UIDragItem* AddPaletteItem(int place, GameRulesType kind, GameTypeColor color);
     void RestoreKings();
     void ShowKings(bool shown);
+    void OnBtnWhitePieces() { SetPaletteColor(GameTypeColor::White); }
+    void OnBtnBlackPieces() { SetPaletteColor(GameTypeColor::Black); }
     void SetPaletteColor(GameTypeColor color);
+    /// The side that the player takes.
+    void OnBtnSelectWhiteColor() { SetSide(GameTypeColor::White); }
+    void OnBtnSelectBlackColor() { SetSide(GameTypeColor::Black); }
     void SetSide(GameTypeColor color);
+    /// Empties the board, and gives the palette both its kings back.
+    void OnBtnClearPieces();
     Routine ClearPieces(bool toStartPosition);
     void OnBtnDefaultPieces();
     void OnBtnShareCustomGame();
     void OnBtnPlayCustomGame();
     LevelData NewLevel() const;
 
-    LevelProgressPtr SavedLevel() const;
-    void SetViewCustomPanel();
+    /// Null for NewPosition, or an index that has no saved level.
+    static LevelProgressPtr SavedLevel(int index);
+    /// The palette for a new position, or the panel of the saved level of that index.
+    void SetViewCustomPanel(int index);
     void OnBtnDelete();
 
     Button* BtnBlackPieces = nullptr;
