@@ -24,7 +24,7 @@ QString GetAudioLocale()
 
 QUrl FindClip(const QString& name)
 {
-    const QUrl clip = AssetUrl("sounds/" + name + ".wav");
+    const QUrl clip = AssetUrl(QString(MusicPath).toLower() + name + ".wav");
     return QFile::exists(':' + clip.path()) ? clip : QUrl();
 }
 
@@ -70,7 +70,7 @@ void AudioManager::Initialize()
 
 void AudioManager::SetIsEffectOn(bool isOn)
 {
-    if (std::exchange(_isEffectOn, isOn) && !isOn)
+    if (std::exchange(_isMusicOn, isOn) && !isOn)
         StopPlayingSound();
 }
 
@@ -177,14 +177,16 @@ void AudioManager::PlayVibro(ActionType action)
         Resolve<IDevice>().Vibrate(action == ActionType::Check ? Vibration::Wrong : Vibration::Right);
 }
 
-void AudioManager::PlaySound(const QString& name)
+bool AudioManager::PlaySound(const QString& name)
 {
     if (!_soundsStorage.contains(name))
         _soundsStorage.insert(name, FindClip(name));
-    if (const QUrl clip = _soundsStorage.value(name); _isEffectOn && !clip.isEmpty()) {
+    const QUrl clip = _soundsStorage.value(name);
+    if (_isMusicOn && !clip.isEmpty()) {
         _soundClip = clip;
         Resolve<ISoundOutput>().Play(clip);
     }
+    return !clip.isEmpty();
 }
 
 void AudioManager::PlayOneOf(std::span<const char* const> names)

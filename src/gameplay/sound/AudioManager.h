@@ -23,7 +23,7 @@ class AudioManager : public Singleton<AudioManager>, public IPopupSounds
 public:
     /// Nothing is heard before this.
     void Initialize();
-    bool IsEffectOn() const { return _isEffectOn; }
+    bool IsEffectOn() const { return _isMusicOn; }
     /// Switching the effects off also silences those that are playing.
     void SetIsEffectOn(bool isOn);
     /// Whether background music may play. The game ships none, so the music player stays silent either way.
@@ -55,16 +55,20 @@ public:
     void PlayVibro(ActionType action);
 
 private:
-    void PlaySound(const QString& name);
+    /// Plays while effects are on. False when there is no such clip.
+    bool PlaySound(const QString& name);
     void PlayMusic();
     void PlayOneOf(std::span<const char* const> names);
 
     /// By name; empty for a clip that is missing.
     QHash<QString, QUrl> _soundsStorage;
-    bool _isEffectOn = false;
+    /// Whether effects are heard: the player's sound setting.
+    bool _isMusicOn = false;
     bool _isSoundOn = true;
     bool _bgMusicPaused = false;
     QUrl _soundClip;
     /// Nothing is ever given to the music player.
     QUrl _musicClip;
+    /// The menu's clip, which a scene may give; nothing plays it.
+    QUrl SoundMenu;
 };

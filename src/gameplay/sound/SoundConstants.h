@@ -5,6 +5,9 @@
 /// The names of the clips.
 namespace SoundConstants {
 
+/// Where the clips lie: "Sounds/btn1" is the file sounds/btn1.wav of the assets.
+inline constexpr auto MusicPath = "Sounds/";
+
 // These five begin with the Cyrillic letter that looks like a "c", as their files do.
 inline constexpr std::array ListSoundChessDrop{"\u0441hess_drop", "\u0441hess_step&drop"};
 inline constexpr std::array ListSoundChessStep{"\u0441hess_step01", "\u0441hess_step02", "\u0441hess_step03"};
