@@ -12,7 +12,7 @@ class PopupLoadingBar : public PopupBase
 
 public:
     void SetProgressVisible(bool visible) { _progressBar->setVisible(visible); }
-    void SetProgress(int value) { _progressBar->SetText(QString::number(value) + '%'); }
+    void SetProgress(int value) { _progressBar->SetText(QString(_progressFormat).arg(value)); }
 
     /// It was never the player who opened it, so it goes without a sound or a report. A close of the same name and
     /// signature cannot stand beside the framework's in C++, so this one takes its place; the popup has no close
@@ -27,5 +27,7 @@ protected:
     void FillUIElementsInfo() override {}
 
 private:
+    static constexpr auto _progressFormat = "%1%";
+
     Label* _progressBar = nullptr;
 };

@@ -13,6 +13,7 @@ class UIStatsItem : public Component
     QML_ELEMENT
     Q_PROPERTY(Label* username MEMBER Username)
     Q_PROPERTY(Label* userScore MEMBER UserScore)
+    Q_PROPERTY(Label* city MEMBER City)
     Q_PROPERTY(Sprite* avatar MEMBER avatar)
 
 public:
@@ -22,6 +23,8 @@ public:
 private:
     Label* Username = nullptr;
     Label* UserScore = nullptr;
+    /// Not filled: no player's town is known.
+    Label* City = nullptr;
     Sprite* avatar = nullptr;
 };
 

@@ -9,6 +9,7 @@ Card {
     UIStatsItem {
         username: name
         userScore: score
+        city: city
         avatar: picture
     }
     Picture {
@@ -27,6 +28,17 @@ Card {
         height: parent.height
         maxLines: 1
         key: "player_name"
+    }
+    // The games service gives no town, so it stays empty and out of the way.
+    TextLabel {
+        id: city
+
+        objectName: "City"
+        anchors { left: name.left; bottom: parent.bottom; bottomMargin: Style.gapTiny }
+        visible: text !== ""
+        size: Style.fontTiny
+        maxLines: 1
+        color: Style.textMuted
     }
     TextLabel {
         id: score

@@ -58,7 +58,7 @@ void PopupLoadOut::Init(GameConfig config)
 void PopupLoadOut::InitUIHandlers()
 {
     AddCommand(_nextLevel, {this, &PopupLoadOut::NextClickCommand});
-    AddCommand(_nextRestart, {this, &PopupLoadOut::NextClickCommand});
+    AddCommand(_nextRestart, {this, &PopupLoadOut::RestartsClickCommand});
     PopupBase::InitUIHandlers();
 }
 

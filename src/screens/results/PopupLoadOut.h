@@ -35,6 +35,8 @@ private:
     void DescribeKind(const LevelData& level);
     QString TimeLine(const LevelData& level) const;
     void NextClickCommand();
+    /// The restart button does what the play button does: a solved level starts from its beginning either way.
+    void RestartsClickCommand() { NextClickCommand(); }
 
     Label* _Desc_1_text = nullptr;
     Label* _Desc_2_text = nullptr;

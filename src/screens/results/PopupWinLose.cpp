@@ -81,6 +81,7 @@ void PopupWinLose::InitUIHandlers()
 
 void PopupWinLose::ShowWin()
 {
+    // Shown only where the win pays something: a new win that pays nothing would offer an ad that doubles nothing.
     _rewardX2->setVisible(PayReward());
     DebugLogger::Log(QString("result.Score = %1").arg(_result->Score));
     AnalyticsManager::Instance().PostScore(_result->Score, _levelData.CurrentLevelNumber);

@@ -30,11 +30,20 @@ void UiBaseRules::Back()
 void UiBaseRules::InitUIHandlers()
 {
     UIBase::InitUIHandlers();
-    auto& rules = Resolve<RulesManager>();
-    AddCommand(UiElementButton::BtnPrevious, {&rules, &RulesManager::GetPreviousRules});
-    AddCommand(UiElementButton::BtnNext, {&rules, &RulesManager::GetNextRules});
-    rules.ChangeCurrentPosition.Subscribe(this, &UiBaseRules::ChangeRules);
+    AddCommand(UiElementButton::BtnPrevious, {this, &UiBaseRules::BtnPrevious});
+    AddCommand(UiElementButton::BtnNext, {this, &UiBaseRules::BtnNext});
+    Resolve<RulesManager>().ChangeCurrentPosition.Subscribe(this, &UiBaseRules::ChangeRules);
     ChangeRules();
+}
+
+void UiBaseRules::BtnNext()
+{
+    Resolve<RulesManager>().GetNextRules();
+}
+
+void UiBaseRules::BtnPrevious()
+{
+    Resolve<RulesManager>().GetPreviousRules();
 }
 
 void UiBaseRules::ChangeRules()

@@ -28,6 +28,9 @@ protected:
     void FillUIElementsInfo() override {}
 
 private:
+    /// Turn the page; the page change redraws the screen.
+    void BtnNext();
+    void BtnPrevious();
     void ChangeRules();
     /// Shows the page of `_currentRules`: its piece in the chosen set, its texts, and its demonstration from the start.
     void Redraw();

@@ -32,6 +32,8 @@ void PopupLockit::OnClickItem(const QString& locale)
 {
     if (AppSettings::IsMusicOn())
         PlayPopupSound(ListUIEffectType::ButtonClick1);
+    // The tapped code itself, not the first code of its language: that would turn Brazilian Portuguese into European
+    // and Traditional Chinese into Simplified, and the list would slide the tapped switch on over a language it is not.
     LocalizationManager->ReInitialize(locale);
     for (UILockitItem* row : _items)
         row->SetVisibleSwitch(locale);

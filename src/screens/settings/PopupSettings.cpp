@@ -82,7 +82,7 @@ void PopupSettings::BindSwitches()
         const auto flip = [this, setting] {
             setting.Set(!setting.Get());
             SwitchNamed(setting.Row).UpdateState(setting.Get());
-            PlayButtonSound();
+            PlayButtonSound(0);
         };
         SwitchNamed(setting.Row).UpdateState(setting.Get(), /*fast=*/true, {this, flip});
     }
@@ -100,7 +100,7 @@ void PopupSettings::OnCloudSwitch()
     UIBadge::SetViewBadge(UIBadge::BadgeType::Login);
     const bool isOn = !AppSettings::IsGameServiceAuth();
     SwitchNamed(CloudRow).UpdateState(isOn);
-    PlayButtonSound();
+    PlayButtonSound(0);
     if (!isOn) {
         AppSettings::SetIsGameServiceAuth(false);
         return;
@@ -113,10 +113,10 @@ void PopupSettings::OnCloudSwitch()
         ShowConnectionError();
 }
 
-void PopupSettings::PlayButtonSound() const
+void PopupSettings::PlayButtonSound(int index) const
 {
     if (!_signIn->IsPending() && AppSettings::IsMusicOn())
-        PlayPopupSound(ListUIEffectType::ButtonClick1);
+        PlayPopupSound(static_cast<ListUIEffectType>(index));
 }
 
 void PopupSettings::OnBtnLanguage()

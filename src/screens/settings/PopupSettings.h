@@ -34,7 +34,8 @@ private:
     void BindSwitches();
     UISwitcher& SwitchNamed(const char* name) const;
     void OnCloudSwitch();
-    void PlayButtonSound() const;
+    /// The effect of that index, unless a sign-in is pending or the sound is off.
+    void PlayButtonSound(int index) const;
 
     void OnBtnLanguage();
     void OnThemesBoard();
