@@ -34,6 +34,8 @@ void UIBaseGame::Back()
 {
     const auto leave = [this] {
         StopAllRoutines();
+        if (_match)
+            _match->onEngineAnswer.Unsubscribe(this);
         NavigationService->Navigate(RiddlesNavigationArgs(true));
     };
     // The buttons say what they do, not the box's "OK" and "Cancel": here Cancel would be the one that leaves, and a
@@ -47,12 +49,12 @@ void UIBaseGame::Back()
 void UIBaseGame::OnBtnBoost()
 {
     AnalyticsManager::Instance().OnClickBoosterUsed();
+    // An ended match, or one whose undo is waiting, has its hint button greyed and leaves a tap on it unanswered.
+    if (!_match || _match->IsGameOver() || _isTakingBack)
+        return;
     // The match's own test of the turn, the one that it gives hints by: the record follows the board only once a
     // move has landed.
-    // An ended match, or one whose undo is waiting, has its hint button greyed and gives no answer to a tap on it.
-    if (!_match || _match->IsGameOver() || _isTakingBack) {
-        return;
-    } else if (!_match->IsPlayerToMove()) {
+    if (!_match->IsPlayerToMove()) {
         RefuseHint("toast_wait_you_move");
     } else if (_match->IsHintActive()) {
         RefuseHint("toast_help_is_ready");
