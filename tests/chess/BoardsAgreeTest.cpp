@@ -35,7 +35,7 @@ std::map<std::string, Rules::ListedMove> RulesMoves(ChessEngine& game)
 {
     std::map<std::string, Rules::ListedMove> moves;
     for (const Rules::ListedMove& move : Rules::LegalMoves(game)) {
-        std::string text = c0_convE2(move.From) + c0_convE2(move.To);
+        std::string text = c0_convE777(move.From) + c0_convE777(move.To);
         if (move.Suffix)
             text += Rules::Piece{Rules::Black, move.Suffix}.FenLetter();
         moves[text] = move;

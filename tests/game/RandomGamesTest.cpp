@@ -45,7 +45,7 @@ protected:
         std::vector<Rules::ListedMove> moves = Rules::LegalMoves(rules);
         std::ranges::shuffle(moves, dice);
         const auto special = std::ranges::find_if(moves, [&](const Rules::ListedMove& move) {
-            const char kind = rules.c0_D_what_at(c0_convE2(move.From)).back();
+            const char kind = rules.c0_D_what_at(c0_convE777(move.From)).back();
             const int files = std::abs(move.To.File - move.From.File);
             return (kind == Rules::King && files == 2) || (kind == Rules::Pawn && (files == 1 || move.Suffix));
         });
@@ -60,8 +60,8 @@ protected:
             return;
         const Rules::ListedMove move = PickMove();
         const std::size_t before = Match().chessEngine.c0_moveslist.size();
-        board.TapSquare(c0_convE2(move.From));
-        board.TapSquare(c0_convE2(move.To));
+        board.TapSquare(c0_convE777(move.From));
+        board.TapSquare(c0_convE777(move.To));
         if (UIManager::Instance().IsOpenedPopups()) {
             game.PressBack();
             game.WaitUntil([] { return Match().IsAnimating(); });

@@ -55,7 +55,7 @@ BoardView& BoardPlayer::View()
 QPoint BoardPlayer::PointOf(const std::string& square) const
 {
     BoardView& view = View();
-    const BoardNode* plane = view.Find(BoardNames::Plane(AsSeen(Square::FromName(square).value())));
+    const BoardNode* plane = view.Find(BoardNames::Plane(AsSeen(Rules::c0_convH888(square).value())));
     return view.mapToScene(view.Project(plane->Place())).toPoint();
 }
 
@@ -83,7 +83,7 @@ BoardPlayer::Position BoardPlayer::PiecesOnScreen() const
         if (piece->Item()->objectName() == BoardNames::CapturedPiece)
             continue;
         // Two pieces on one square show as one long name.
-        position[c0_convE2(SquareUnder(*piece->Item()))] += PieceIn(piece->spritePiece->Source());
+        position[c0_convE777(SquareUnder(*piece->Item()))] += PieceIn(piece->spritePiece->Source());
     }
     return position;
 }
@@ -92,7 +92,7 @@ BoardPlayer::Position BoardPlayer::PiecesOf(const QString& fen)
 {
     Position position;
     for (const auto& [piece, square] : Rules::ReadEntries(ChessEngine::FromFEN(fen.toStdString()).c0_position))
-        position[c0_convE2(square)] = {piece.Colour, piece.Kind};
+        position[c0_convE777(square)] = {piece.Colour, piece.Kind};
     return position;
 }
 
@@ -102,7 +102,7 @@ std::string BoardPlayer::Marked(BasePlane::TypeViewPlane mark) const
     for (const auto& [name, plane] : Match().hint) {
         const std::array marks{plane->hint, plane->select, plane->hintPiece, plane->ckeck, plane->help};
         if (marks.at(static_cast<std::size_t>(mark))->isVisible())
-            squares << QString::fromStdString(c0_convE2(AsSeen(*BoardNames::SquareOf(name))));
+            squares << QString::fromStdString(c0_convE777(AsSeen(*BoardNames::SquareOf(name))));
     }
     squares.sort();
     return squares.join(' ').toStdString();

@@ -23,7 +23,7 @@ bool Board::IsPathClear(int from, int to) const
 {
     const int step = Position(std::clamp(Rank(to) - Rank(from), -1, 1), std::clamp(File(to) - File(from), -1, 1));
     for (int position = from + step; position != to; position += step) {
-        if (position < 0 || position >= SquareNo || _squares[position])
+        if (position < 0 || position >= SquareNo || squares[position])
             return false;
     }
     return true;
@@ -32,7 +32,7 @@ bool Board::IsPathClear(int from, int to) const
 bool Board::IsAttacked(int position, bool byWhite) const
 {
     for (int from = 0; from < SquareNo; ++from) {
-        const Piece* piece = _squares[from];
+        const Piece* piece = squares[from];
         if (piece && piece->IsWhite() == byWhite && piece->Attacks(*this, from, position))
             return true;
     }
@@ -41,13 +41,13 @@ bool Board::IsAttacked(int position, bool byWhite) const
 
 bool Board::IsKingInCheck(bool white) const
 {
-    const auto king = std::ranges::find(_squares, white ? Piece::Of<WhiteKing>() : Piece::Of<BlackKing>());
-    return king != _squares.end() && IsAttacked(static_cast<int>(king - _squares.begin()), !white);
+    const auto king = std::ranges::find(squares, white ? Piece::Of<WhiteKing>() : Piece::Of<BlackKing>());
+    return king != squares.end() && IsAttacked(static_cast<int>(king - squares.begin()), !white);
 }
 
 bool Board::IsSideToMovePiece(int position) const
 {
-    return _squares[position] && _squares[position]->IsWhite() == Status.whiteTurn;
+    return squares[position] && squares[position]->IsWhite() == Status.whiteTurn;
 }
 
 std::vector<std::shared_ptr<Move>> Board::GetLegalMoves() const
@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<Move>> Board::GetLegalMoves() const
         if (!IsSideToMovePiece(from))
             continue;
         for (int to = 0; to < SquareNo; ++to) {
-            if (const auto move = _squares[from]->GenerateMove(*this, from, to))
+            if (const auto move = squares[from]->GenerateMove(*this, from, to))
                 addIfLegal(move);
         }
     }

@@ -63,8 +63,8 @@ public:
     static Board GetStartingBoard();
     bool IsInStartingPosition() const;
 
-    const Piece*& operator[](int position) { return _squares[position]; }
-    const Piece* operator[](int position) const { return _squares[position]; }
+    const Piece*& operator[](int position) { return squares[position]; }
+    const Piece* operator[](int position) const { return squares[position]; }
 
     /// Whether every square strictly between two squares of one line is empty.
     bool IsPathClear(int from, int to) const;
@@ -91,7 +91,7 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    std::array<const Piece*, SquareNo> _squares{};
+    std::array<const Piece*, SquareNo> squares{};
 };
 
 } // namespace ChessModel

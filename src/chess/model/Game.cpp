@@ -35,9 +35,9 @@ bool HasInsufficientMaterial(const Board& board)
 
 Game::Game()
 {
-    _moveHistory.reserve(MeanHistoryLength);
-    _historyHashes.reserve(MeanHistoryLength);
-    _possibleMoves.reserve(MaxPossibleMoves);
+    moveHistory.reserve(MeanHistoryLength);
+    historyHashes.reserve(MeanHistoryLength);
+    possibleMoves.reserve(MaxPossibleMoves);
 }
 
 bool Game::LoadBoard(const Board& board)
@@ -77,7 +77,7 @@ std::shared_ptr<Move> Game::GetMove(int from, int to, const Piece* promotionType
 {
     if (const auto plain = FindMove(from, to, nullptr))
         return plain;
-    const auto queening = FindMove(from, to, Utils::GetPromotionType(_currentBoard.Status.whiteTurn, 'Q'));
+    const auto queening = FindMove(from, to, Utils::GetPromotionType(currentBoard.Status.whiteTurn, 'Q'));
     if (queening && !promotionType && promote)
         promotionType = promote();
     return promotionType ? FindMove(from, to, promotionType) : queening;
@@ -88,7 +88,7 @@ bool Game::Make(const Move& move)
     const auto legal = FindMove(move.from, move.to, move.PromotionType());
     if (!legal || IsEnded())
         return false;
-    CancelMoveEventArgs event{{legal, _currentBoardIndex}};
+    CancelMoveEventArgs event{{legal, currentBoardIndex}};
     OnMoving(event);
     if (event.Cancel)
         return false;
@@ -101,11 +101,11 @@ bool Game::Next()
 {
     if (IsLast())
         return false;
-    CancelMoveEventArgs event{{_moveHistory[_currentBoardIndex], _currentBoardIndex}};
+    CancelMoveEventArgs event{{moveHistory[currentBoardIndex], currentBoardIndex}};
     OnGoingForward(event);
     if (event.Cancel)
         return false;
-    GoTo(_currentBoardIndex + 1);
+    GoTo(currentBoardIndex + 1);
     OnGoneForward(event);
     return true;
 }
@@ -114,18 +114,18 @@ bool Game::Previous()
 {
     if (IsFirst())
         return false;
-    CancelMoveEventArgs event{{_moveHistory[_currentBoardIndex - 1], _currentBoardIndex - 1}};
+    CancelMoveEventArgs event{{moveHistory[currentBoardIndex - 1], currentBoardIndex - 1}};
     OnGoingBack(event);
     if (event.Cancel)
         return false;
-    GoTo(_currentBoardIndex - 1);
+    GoTo(currentBoardIndex - 1);
     OnGoneBack(event);
     return true;
 }
 
 void Game::GoToLast()
 {
-    JumpTo(_moveHistory.size());
+    JumpTo(moveHistory.size());
 }
 
 void Game::GoToFirst()
@@ -136,7 +136,7 @@ void Game::GoToFirst()
 std::vector<const Piece*> Game::GetCapturedPieces() const
 {
     std::vector<const Piece*> captured;
-    for (const auto& move : std::span(_moveHistory).first(_currentBoardIndex)) {
+    for (const auto& move : std::span(moveHistory).first(currentBoardIndex)) {
         if (move->capture)
             captured.push_back(move->capture);
     }
@@ -145,8 +145,8 @@ std::vector<const Piece*> Game::GetCapturedPieces() const
 
 std::shared_ptr<Move> Game::RepetitiveMoveCandidate() const
 {
-    for (const auto& move : _possibleMoves) {
-        Board next = _currentBoard;
+    for (const auto& move : possibleMoves) {
+        Board next = currentBoard;
         move->Make(next);
         if (CountOccurrences(next.GetHashCode()) + 1 >= DrawingOccurrences)
             return move;
@@ -156,44 +156,44 @@ std::shared_ptr<Move> Game::RepetitiveMoveCandidate() const
 
 std::shared_ptr<Move> Game::FindMove(int from, int to, const Piece* promotionType) const
 {
-    const auto found = std::ranges::find_if(_possibleMoves, [&](const auto& move) {
+    const auto found = std::ranges::find_if(possibleMoves, [&](const auto& move) {
         return move->from == from && move->to == to && move->PromotionType() == promotionType;
     });
-    return found == _possibleMoves.end() ? nullptr : *found;
+    return found == possibleMoves.end() ? nullptr : *found;
 }
 
 void Game::Reset(const Board& board)
 {
-    _currentBoard = board;
-    _currentBoardIndex = 0;
-    _moveHistory.clear();
-    _historyHashes.assign(1, board.GetHashCode());
+    currentBoard = board;
+    currentBoardIndex = 0;
+    moveHistory.clear();
+    historyHashes.assign(1, board.GetHashCode());
     Refresh();
 }
 
 void Game::Append(const std::shared_ptr<Move>& move)
 {
-    _moveHistory.resize(_currentBoardIndex);
-    _historyHashes.resize(_currentBoardIndex + 1);
-    move->Make(_currentBoard);
-    _moveHistory.push_back(move);
-    _historyHashes.push_back(_currentBoard.GetHashCode());
-    ++_currentBoardIndex;
+    moveHistory.resize(currentBoardIndex);
+    historyHashes.resize(currentBoardIndex + 1);
+    move->Make(currentBoard);
+    moveHistory.push_back(move);
+    historyHashes.push_back(currentBoard.GetHashCode());
+    ++currentBoardIndex;
     Refresh();
 }
 
 void Game::GoTo(std::size_t index)
 {
-    while (_currentBoardIndex < index)
-        _moveHistory[_currentBoardIndex++]->Make(_currentBoard);
-    while (_currentBoardIndex > index)
-        _moveHistory[--_currentBoardIndex]->TakeBack(_currentBoard);
+    while (currentBoardIndex < index)
+        moveHistory[currentBoardIndex++]->Make(currentBoard);
+    while (currentBoardIndex > index)
+        moveHistory[--currentBoardIndex]->TakeBack(currentBoard);
     Refresh();
 }
 
 void Game::JumpTo(std::size_t index)
 {
-    if (index == _currentBoardIndex)
+    if (index == currentBoardIndex)
         return;
     OnModifying();
     GoTo(index);
@@ -202,28 +202,28 @@ void Game::JumpTo(std::size_t index)
 
 void Game::Refresh()
 {
-    const auto moves = _currentBoard.GetLegalMoves();
-    _possibleMoves.assign(moves.begin(), moves.end());
-    _status = FindStatus();
+    const auto moves = currentBoard.GetLegalMoves();
+    possibleMoves.assign(moves.begin(), moves.end());
+    status = FindStatus();
 }
 
 GameStatus Game::FindStatus() const
 {
-    const bool isCheck = _currentBoard.IsKingInCheck(_currentBoard.Status.whiteTurn);
-    if (_possibleMoves.empty())
+    const bool isCheck = currentBoard.IsKingInCheck(currentBoard.Status.whiteTurn);
+    if (possibleMoves.empty())
         return isCheck ? GameStatus::Checkmate : GameStatus::Stalemate;
-    if (_currentBoard.Status.ply >= FiftyMovePlies)
+    if (currentBoard.Status.ply >= FiftyMovePlies)
         return GameStatus::Draw50Move;
-    if (HasInsufficientMaterial(_currentBoard))
+    if (HasInsufficientMaterial(currentBoard))
         return GameStatus::DrawInsufficientMaterial;
-    if (CountOccurrences(_historyHashes[_currentBoardIndex]) >= DrawingOccurrences)
+    if (CountOccurrences(historyHashes[currentBoardIndex]) >= DrawingOccurrences)
         return GameStatus::DrawRepetition;
     return isCheck ? GameStatus::Check : GameStatus::Normal;
 }
 
 std::ptrdiff_t Game::CountOccurrences(std::uint64_t hash) const
 {
-    return std::ranges::count(std::span(_historyHashes).first(_currentBoardIndex + 1), hash);
+    return std::ranges::count(std::span(historyHashes).first(currentBoardIndex + 1), hash);
 }
 
 } // namespace ChessModel

@@ -74,13 +74,13 @@ public:
     /// The pieces taken up to the current board, in order.
     std::vector<const Piece*> GetCapturedPieces() const;
 
-    bool IsFirst() const { return _currentBoardIndex == 0; }
-    bool IsLast() const { return _currentBoardIndex == _moveHistory.size(); }
-    bool IsEnded() const { return _status != GameStatus::Normal && _status != GameStatus::Check; }
-    bool IsInitialized() const { return !_historyHashes.empty(); }
-    const Board& CurrentBoard() const { return _currentBoard; }
-    const std::vector<std::shared_ptr<Move>>& PossibleMoves() const { return _possibleMoves; }
-    GameStatus Status() const { return _status; }
+    bool IsFirst() const { return currentBoardIndex == 0; }
+    bool IsLast() const { return currentBoardIndex == moveHistory.size(); }
+    bool IsEnded() const { return status != GameStatus::Normal && status != GameStatus::Check; }
+    bool IsInitialized() const { return !historyHashes.empty(); }
+    const Board& CurrentBoard() const { return currentBoard; }
+    const std::vector<std::shared_ptr<Move>>& PossibleMoves() const { return possibleMoves; }
+    GameStatus Status() const { return status; }
 
     /// A legal move that would draw by repetition, or null.
     std::shared_ptr<Move> RepetitiveMoveCandidate() const;
@@ -132,14 +132,14 @@ private:
     GameStatus FindStatus() const;
     std::ptrdiff_t CountOccurrences(std::uint64_t hash) const;
 
-    Board _currentBoard;
+    Board currentBoard;
     /// The number of moves of the history that the current board has made.
-    std::size_t _currentBoardIndex = 0;
-    std::vector<std::shared_ptr<Move>> _moveHistory;
-    GameStatus _status = GameStatus::Normal;
-    std::vector<std::shared_ptr<Move>> _possibleMoves;
+    std::size_t currentBoardIndex = 0;
+    std::vector<std::shared_ptr<Move>> moveHistory;
+    GameStatus status = GameStatus::Normal;
+    std::vector<std::shared_ptr<Move>> possibleMoves;
     /// The first board's hash, then one for each move of the history.
-    std::vector<std::uint64_t> _historyHashes;
+    std::vector<std::uint64_t> historyHashes;
 };
 
 } // namespace ChessModel

@@ -18,7 +18,7 @@ constexpr std::size_t TagNameReach = 3;
 std::optional<std::string> TagValue(std::string_view tag, const std::string& name)
 {
     std::string cleaned = ChessEngine::c0_ReplaceAll(ChessEngine::c0_ReplUrl(tag), "–", "-");
-    std::erase_if(cleaned, [](char letter) { return letter == '\'' || letter == '"'; });
+    std::erase_if(cleaned, [](char letter) { return letter == '\'' || letter == ChessEngine::c0_peka; });
 
     std::string upper = cleaned;
     std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });

@@ -96,7 +96,7 @@ std::string Origin(const RulesState& state, const LocalBoard& board, const Liste
     if (rivals.empty())
         return {};
     if (rivals.size() > 1 || rivals.front().File == move.From.File)
-        return c0_convE2(move.From) + '-';
+        return c0_convE777(move.From) + '-';
     return {move.From.FileLetter()};
 }
 
@@ -104,12 +104,12 @@ std::string SanWithoutCheckMark(const RulesState& state, const LocalBoard& board
 {
     const Piece piece = board.At(move.From);
     if (piece.Kind != Pawn)
-        return piece.Kind + Origin(state, board, move) + (board.At(move.To).Kind ? "x" : "") + c0_convE2(move.To);
+        return piece.Kind + Origin(state, board, move) + (board.At(move.To).Kind ? "x" : "") + c0_convE777(move.To);
 
     std::string san;
     if (move.From.File != move.To.File)
         san += {move.From.FileLetter(), 'x'};
-    san += c0_convE2(move.To);
+    san += c0_convE777(move.To);
     if (IsPromotion(piece, move.To))
         san += {'=', IsPromotionPiece(move.Suffix) ? move.Suffix : Queen};
     return san;

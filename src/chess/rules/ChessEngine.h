@@ -44,6 +44,10 @@ public:
     /// Whether a piece of another colour than `mycolor` ("w" or "b") stands on the square.
     bool c0_D_is_enemy(std::string_view square, std::string_view mycolor) const;
 
+    /// Whether every square strictly between two squares of one line is empty. A square that does not lie on a line
+    /// with the first is never reached, and answers false.
+    bool c0_D_is_emptyline(std::string_view from, std::string_view to) const;
+
     // Moves
 
     /// Whether the piece on `from` may make this move, whoever's turn it is.
@@ -71,6 +75,9 @@ public:
     void c0_take_back();
 
     // Notation
+
+    /// The quote around a PGN tag's value, which reading the tags drops.
+    static constexpr char c0_peka = '"';
 
     /// Where errors in a PGN are reported. Without one they go to standard error.
     void SetLog(Log log) { _log = std::move(log); }

@@ -15,15 +15,15 @@ bool IsColour(std::string_view text)
 
 bool ChessEngine::c0_D_can_be_moved(std::string_view from, std::string_view to) const
 {
-    const auto origin = Square::FromName(from);
-    const auto target = Square::FromName(to);
+    const auto origin = c0_convH888(from);
+    const auto target = c0_convH888(to);
     return origin && target && LocalBoard(*this).c0_can_be_moved(*origin, *target);
 }
 
 void ChessEngine::c0_move_to(std::string_view from, std::string_view to)
 {
-    const auto origin = Square::FromName(from);
-    const auto target = Square::FromName(to);
+    const auto origin = c0_convH888(from);
+    const auto target = c0_convH888(to);
     if (origin && target)
         c0_moveto(*origin, *target, true);
 }
@@ -35,7 +35,7 @@ std::string ChessEngine::c0_get_next_moves()
 
 std::string ChessEngine::c0_get_next_moves(std::string_view selectPiece)
 {
-    const auto square = Square::FromName(selectPiece);
+    const auto square = c0_convH888(selectPiece);
     return square ? ListMoves({{PieceAt(*square), *square}}) : std::string();
 }
 
@@ -86,7 +86,7 @@ bool ChessEngine::c0_moveto(Square from, Square to, bool c0_draw)
     Relocate(from, to, kind);
 
     if (c0_draw) {
-        c0_moveslist += c0_convE2(from) + c0_convE2(to);
+        c0_moveslist += c0_convE777(from) + c0_convE777(to);
         c0_and_promote_or_castle();
     }
     return true;
@@ -94,7 +94,7 @@ bool ChessEngine::c0_moveto(Square from, Square to, bool c0_draw)
 
 void ChessEngine::c0_just_move_piece(Square from, Square to)
 {
-    c0_moves2do += c0_convE2(from) + c0_convE2(to);
+    c0_moves2do += c0_convE777(from) + c0_convE777(to);
     c0_moving = true;
 }
 
@@ -170,7 +170,7 @@ std::string ChessEngine::ListMoves(const std::vector<Entry>& pieces)
         if (piece.Colour != ColourOf(c0_sidemoves))
             continue;
         for (const Square to : board.Targets(from)) {
-            c0_foundmove = c0_convE2(from) + c0_convE2(to);
+            c0_foundmove = c0_convE777(from) + c0_convE777(to);
             listing.append(c0_foundmove).push_back(',');
         }
     }

@@ -123,15 +123,29 @@ std::string ChessEngine::GetCurrentFEN() const
 
 std::string ChessEngine::c0_D_what_at(std::string_view square) const
 {
-    const auto at = Square::FromName(square);
+    const auto at = c0_convH888(square);
     const Piece piece = at ? PieceAt(*at) : Piece{};
     return piece.Kind ? std::string{piece.Colour, piece.Kind} : std::string();
 }
 
 bool ChessEngine::c0_D_is_empty(std::string_view square) const
 {
-    const auto at = Square::FromName(square);
+    const auto at = c0_convH888(square);
     return at && FindEntry(c0_position, *at) == std::string::npos;
+}
+
+bool ChessEngine::c0_D_is_emptyline(std::string_view from, std::string_view to) const
+{
+    const auto origin = c0_convH888(from);
+    const auto target = c0_convH888(to);
+    if (!origin || !target)
+        return false;
+    const auto sign = [](int difference) { return (difference > 0) - (difference < 0); };
+    const Square step{sign(target->Rank - origin->Rank), sign(target->File - origin->File)};
+    Square square = *origin + step;
+    while (square != *target && square.IsOnBoard() && c0_D_is_empty(c0_convE777(square)))
+        square = square + step;
+    return square == *target;
 }
 
 bool ChessEngine::c0_D_is_enemy(std::string_view square, std::string_view mycolor) const
@@ -217,5 +231,5 @@ std::string ChessEngine::EnPassantField() const
     if (!last || last->From.File != c0_lastmovepawn || !IsDoubleStep(last->From, last->To) ||
         PieceAt(last->To).Kind != Pawn)
         return "-";
-    return c0_convE2(Square{(last->From.Rank + last->To.Rank) / 2, c0_lastmovepawn});
+    return c0_convE777(Square{(last->From.Rank + last->To.Rank) / 2, c0_lastmovepawn});
 }

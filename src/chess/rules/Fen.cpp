@@ -38,7 +38,7 @@ bool IsCastlingField(std::string_view field)
 
 bool IsEnPassantField(std::string_view field, std::string_view side)
 {
-    return field == "-" || (field.size() == 2 && Square::FromName(field) && field[1] == (side == "w" ? '6' : '3'));
+    return field == "-" || (field.size() == 2 && c0_convH888(field) && field[1] == (side == "w" ? '6' : '3'));
 }
 
 bool IsCounter(std::string_view field)

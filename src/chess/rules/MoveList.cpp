@@ -13,8 +13,8 @@ std::optional<ListedMove> ListedMove::Parse(std::string_view text)
     const bool hasSuffix = text.size() == SuffixedLength && text[PlainLength] == '[' && text.back() == ']';
     if (text.size() != PlainLength && !hasSuffix)
         return std::nullopt;
-    const auto from = Square::FromName(text);
-    const auto to = Square::FromName(text.substr(2));
+    const auto from = c0_convH888(text);
+    const auto to = c0_convH888(text.substr(2));
     if (!from || !to)
         return std::nullopt;
     return ListedMove{*from, *to, hasSuffix ? text[PlainLength + 1] : '\0'};
@@ -22,7 +22,7 @@ std::optional<ListedMove> ListedMove::Parse(std::string_view text)
 
 std::string ListedMove::Text() const
 {
-    std::string text = c0_convE2(From) + c0_convE2(To);
+    std::string text = c0_convE777(From) + c0_convE777(To);
     if (Suffix)
         text += {'[', Suffix, ']'};
     return text;

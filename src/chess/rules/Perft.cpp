@@ -27,7 +27,7 @@ std::vector<ListedMove> LegalMoves(ChessEngine& game)
 void Play(ChessEngine& game, const ListedMove& move)
 {
     game.c0_become_from_engine.assign(move.Suffix ? 1 : 0, move.Suffix);
-    game.c0_move_to(c0_convE2(move.From), c0_convE2(move.To));
+    game.c0_move_to(c0_convE777(move.From), c0_convE777(move.To));
     game.c0_sidemoves = -game.c0_sidemoves;
 }
 

@@ -27,7 +27,7 @@ std::optional<Entry> Entry::Parse(std::string_view text)
 {
     if (text.size() < Length || (text[0] != White && text[0] != Black) || Kinds.find(text[1]) == std::string_view::npos)
         return std::nullopt;
-    const auto square = Square::FromName(text.substr(2));
+    const auto square = c0_convH888(text.substr(2));
     if (!square)
         return std::nullopt;
     return Entry{{text[0], text[1]}, *square};

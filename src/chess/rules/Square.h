@@ -38,14 +38,6 @@ struct Square
     int Rank = 0;
     int File = 0;
 
-    /// The square named by the first two characters, as in "e2".
-    static constexpr std::optional<Square> FromName(std::string_view name)
-    {
-        // A missing character has the code 0, which puts the square off the board.
-        const Square square{charCodeAt(name, 1) - '0', charCodeAt(name, 0) - 'a' + 1};
-        return square.IsOnBoard() ? std::optional(square) : std::nullopt;
-    }
-
     constexpr bool IsOnBoard() const { return Rank >= 1 && Rank <= BoardSide && File >= 1 && File <= BoardSide; }
     constexpr char FileLetter() const { return static_cast<char>('a' + File - 1); }
     constexpr char RankDigit() const { return static_cast<char>('0' + Rank); }
@@ -54,8 +46,16 @@ struct Square
     constexpr bool operator==(const Square&) const = default;
 };
 
-/// The named square, as in "e2".
-inline std::string c0_convE2(Square square)
+/// The square named by the first two characters: "e2" gives rank 2 and file 5.
+constexpr std::optional<Square> c0_convH888(std::string_view name)
+{
+    // A missing character has the code 0, which puts the square off the board.
+    const Square square{charCodeAt(name, 1) - '0', charCodeAt(name, 0) - 'a' + 1};
+    return square.IsOnBoard() ? std::optional(square) : std::nullopt;
+}
+
+/// The name of a square, as in "e2".
+inline std::string c0_convE777(Square square)
 {
     return c0_convE2(square.Rank, square.File);
 }

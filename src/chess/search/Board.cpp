@@ -60,7 +60,7 @@ void Board::Put(int square, int color, int piece)
     _piece[square] = static_cast<std::int16_t>(piece);
     _byColor[color] |= Only(square);
     _byPiece[piece] |= Only(square);
-    _pieceMat[color] += PieceMatValues[piece];
+    pieceMat[color] += PieceMatValues[piece];
     _placement += PlacementScores[color][piece][square];
 }
 
@@ -71,7 +71,7 @@ inline void Board::Remove(int square)
     _color[square] = _piece[square] = EMPTY;
     _byColor[color] ^= Only(square);
     _byPiece[piece] ^= Only(square);
-    _pieceMat[color] -= PieceMatValues[piece];
+    pieceMat[color] -= PieceMatValues[piece];
     _placement -= PlacementScores[color][piece][square];
 }
 

@@ -78,7 +78,7 @@ public:
     MoveStructs MoveMadeAt(int ply) const { return _history[ply].move; }
 
     /// The value of a side's pieces, without its pawns.
-    int PieceMat(int color) const { return _pieceMat[color]; }
+    int PieceMat(int color) const { return pieceMat[color]; }
     /// White's lead in the terms that depend on one piece alone: its value and, up to a bishop, its square.
     int Placement() const { return _placement; }
 
@@ -106,7 +106,7 @@ private:
     std::array<std::int16_t, SQUARE_NO> _piece;
     std::array<SquareSet, ColorCount> _byColor{};
     std::array<SquareSet, PieceKinds> _byPiece{};
-    std::array<int, ColorCount> _pieceMat{};
+    std::array<int, ColorCount> pieceMat{};
     int _placement = 0;
 
     int _side = LIGHT;

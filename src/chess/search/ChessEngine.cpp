@@ -78,8 +78,8 @@ void ChessEngine::AbortMove()
 bool ChessEngine::Initialize(std::string_view fen)
 {
     _moves.ClearHistory();
-    _pv = {};
-    _pvLength = {};
+    pv = {};
+    pvLength = {};
     _report = {};
     return _board.ParseFEN(fen);
 }
@@ -98,20 +98,20 @@ std::optional<MoveStructs> ChessEngine::BookMove()
 
 MoveStructs ChessEngine::BestMove(std::string_view repetitionMoveCandidate, int depth)
 {
-    _repMove = MoveStructs::ParseRegularCAN(repetitionMoveCandidate);
+    repMove = MoveStructs::ParseRegularCAN(repetitionMoveCandidate);
     try {
         Think(std::clamp(depth, 1, Settings_Default_ChessEngineMaxDepth));
     } catch (const SearchEnded&) {
         if (Log)
             Log(" the search has ended abruptly or something went wrong");
     }
-    return _pv[0][0];
+    return pv[0][0];
 }
 
 void ChessEngine::Think(int depth)
 {
     for (int iteration = 1; iteration <= depth && std::abs(_report.Score) <= MateThreshold; ++iteration) {
-        _followPV = true;
+        followPV = true;
         _report.Score = Search(-MateScore, MateScore, iteration);
     }
 }
@@ -121,7 +121,7 @@ inline void ChessEngine::EnterNode()
     if (_thinking != State::Thinking)
         throw SearchEnded();
     ++_report.Nodes;
-    _pvLength[_board.Ply()] = _board.Ply();
+    pvLength[_board.Ply()] = _board.Ply();
 }
 
 int ChessEngine::Search(int alpha, int beta, int depth)
@@ -130,7 +130,7 @@ int ChessEngine::Search(int alpha, int beta, int depth)
         return QuiescentSearch(alpha, beta);
     EnterNode();
     const int ply = _board.Ply();
-    if (ply == 1 && _board.MoveMadeAt(0) == _repMove)
+    if (ply == 1 && _board.MoveMadeAt(0) == repMove)
         return DrawScore;
     if (ply >= LastPly)
         return _evaluator.Evaluate(_board);
@@ -196,17 +196,17 @@ int ChessEngine::QuiescentSearch(int alpha, int beta)
 
 inline void ChessEngine::SortPV()
 {
-    if (_followPV)
-        _followPV = _moves.Prefer(_board.Ply(), _pv[0][_board.Ply()]);
+    if (followPV)
+        followPV = _moves.Prefer(_board.Ply(), pv[0][_board.Ply()]);
 }
 
 void ChessEngine::ExtendPV(MoveStructs move)
 {
     const int ply = _board.Ply();
-    _pv[ply][ply] = move;
-    _pvLength[ply] = _pvLength[ply + 1];
-    for (int next = ply + 1; next < _pvLength[ply]; ++next)
-        _pv[ply][next] = _pv[ply + 1][next];
+    pv[ply][ply] = move;
+    pvLength[ply] = pvLength[ply + 1];
+    for (int next = ply + 1; next < pvLength[ply]; ++next)
+        pv[ply][next] = pv[ply + 1][next];
 }
 
 } // namespace Search

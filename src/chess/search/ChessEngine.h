@@ -85,11 +85,11 @@ private:
     ResourceBook _resourceBook;
 
     /// Row p holds, from column p on, the best line found from ply p.
-    std::array<std::array<MoveStructs, MAX_PLY>, MAX_PLY> _pv{};
-    std::array<int, MAX_PLY> _pvLength{};
+    std::array<std::array<MoveStructs, MAX_PLY>, MAX_PLY> pv{};
+    std::array<int, MAX_PLY> pvLength{};
     /// The line being searched still follows the principal variation of the iteration before.
-    bool _followPV = false;
-    MoveStructs _repMove;
+    bool followPV = false;
+    MoveStructs repMove;
     Report _report;
     std::atomic<State> _thinking = State::Idle;
 };

@@ -15,7 +15,7 @@ constexpr int GainWeight = 10;
 
 void MoveStack::ClearHistory()
 {
-    _heuristicHistory = {};
+    heuristicHistory = {};
 }
 
 inline int MoveStack::OrderingScore(const Board& board, MoveStructs move) const
@@ -26,7 +26,7 @@ inline int MoveStack::OrderingScore(const Board& board, MoveStructs move) const
     // Such castling is never played, but its place in the list shifts the others.
     if (board.PieceAt(move.to) != EMPTY)
         return CaptureScore + GainWeight * board.PieceAt(move.to) - board.PieceAt(move.from);
-    return _heuristicHistory[move.from][move.to];
+    return heuristicHistory[move.from][move.to];
 }
 
 // Flattened: with the generator inlined, the flags of most moves are constants and the cursor stays in a register.
@@ -35,9 +35,9 @@ template <MoveKinds Kinds>
 {
     const int ply = board.Ply();
     assert(ply + 1 < MAX_PLY);
-    int end = _moveIndexList[ply];
+    int end = moveIndexList[ply];
     GenerateMoves<Kinds>(board, [&](MoveStructs move) { _entries[end++] = {move, OrderingScore(board, move)}; });
-    _moveIndexList[ply + 1] = end;
+    moveIndexList[ply + 1] = end;
     return end <= MAX_MOV;
 }
 
@@ -53,7 +53,7 @@ bool MoveStack::GeneratePlyCaptureMoves(const Board& board)
 
 bool MoveStack::Prefer(int ply, MoveStructs move)
 {
-    for (int index = _moveIndexList[ply]; index < _moveIndexList[ply + 1]; ++index) {
+    for (int index = moveIndexList[ply]; index < moveIndexList[ply + 1]; ++index) {
         if (_entries[index].move == move) {
             _entries[index].score += PrincipalVariationScore;
             return true;

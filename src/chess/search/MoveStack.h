@@ -15,7 +15,7 @@ public:
     /// Forgets what earlier searches have learned.
     void ClearHistory();
     /// Notes that the move has improved on its siblings, with that depth left to search.
-    void Reward(MoveStructs move, int depth) { _heuristicHistory[move.from][move.to] += depth; }
+    void Reward(MoveStructs move, int depth) { heuristicHistory[move.from][move.to] += depth; }
 
     /// Fill the list of the board's ply. They answer false when that passes `MAX_MOV`, and the search must end.
     [[nodiscard]] bool GeneratePlyMoves(const Board& board);
@@ -28,7 +28,7 @@ public:
     template <typename Visit>
     bool VisitInOrder(int ply, Visit visit)
     {
-        return QuickSortMoveList(_moveIndexList[ply], _moveIndexList[ply + 1] - 1, visit);
+        return QuickSortMoveList(moveIndexList[ply], moveIndexList[ply + 1] - 1, visit);
     }
 
 private:
@@ -66,8 +66,8 @@ private:
     /// With room for one more list, so that the limit is tested once a list and not once a move.
     std::array<ValuedMove, MAX_MOV + MostMovesOfAPosition> _entries{};
     /// Where each ply's list begins, and so where the one before it ends.
-    std::array<int, MAX_PLY> _moveIndexList{};
-    std::array<std::array<int, SQUARE_NO>, SQUARE_NO> _heuristicHistory{};
+    std::array<int, MAX_PLY> moveIndexList{};
+    std::array<std::array<int, SQUARE_NO>, SQUARE_NO> heuristicHistory{};
 };
 
 } // namespace Search

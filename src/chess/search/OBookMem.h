@@ -16,9 +16,9 @@ public:
     std::int16_t OBookGet(std::int32_t hashKey);
 
 private:
-    std::span<const std::int32_t> _index;
-    std::span<const std::int16_t> _moves;
-    BookRandom _random;
+    std::span<const std::int32_t> ob_idx;
+    std::span<const std::int16_t> ob_moves;
+    BookRandom ob_random;
 };
 
 } // namespace Search

@@ -102,7 +102,7 @@ void GameManager::TransformVisualAllToH1()
 {
     const QVector3D step = MarkerStep();
     for (const auto& [word, home] : PieceTemplates)
-        TransformVisualPieceToH1(word, *Square::FromName(home), step);
+        TransformVisualPieceToH1(word, *Rules::c0_convH888(home), step);
 }
 
 void GameManager::TransformVisualPieceToH1(const QString& word, Square home, QVector3D step)

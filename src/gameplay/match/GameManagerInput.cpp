@@ -27,7 +27,7 @@ void GameManager::DragDetect(QPointF point)
     if (HoldsOwnPiece(*square)) {
         Select(*square);
     } else if (CanMoveSelectedTo(*square)) {
-        const bool isPawn = chessEngine.c0_D_what_at(c0_convE2(*_drag1At)).back() == Rules::Pawn;
+        const bool isPawn = chessEngine.c0_D_what_at(c0_convE777(*_drag1At)).back() == Rules::Pawn;
         if (isPawn && square->Rank == Rules::HomeRank(Rules::ColourOf(-_side)))
             StartRoutine(PlayPromotion(*_drag1At, *square));
         else
@@ -51,14 +51,14 @@ std::optional<Square> GameManager::TappedSquare(QPointF point) const
 
 bool GameManager::HoldsOwnPiece(Square square) const
 {
-    return chessEngine.c0_D_what_at(c0_convE2(square)).starts_with(Rules::ColourOf(_side));
+    return chessEngine.c0_D_what_at(c0_convE777(square)).starts_with(Rules::ColourOf(_side));
 }
 
 bool GameManager::CanMoveSelectedTo(Square square) const
 {
     // The selection outlives a move, and one of the engine's pieces may stand on its square by now.
     return _drag1At && HoldsOwnPiece(*_drag1At) &&
-           chessEngine.c0_D_can_be_moved(c0_convE2(*_drag1At), c0_convE2(square));
+           chessEngine.c0_D_can_be_moved(c0_convE777(*_drag1At), c0_convE777(square));
 }
 
 void GameManager::Select(Square square)
@@ -70,7 +70,7 @@ void GameManager::Select(Square square)
     _dragParticleActive->SetPlace(PiecePosition(BoardNames::SelectionMarker, square));
     _dragParticleActive->setVisible(true);
     DebugLogger::Log(
-        QString::fromStdString("possible movements = " + chessEngine.c0_get_next_moves(c0_convE2(square))));
+        QString::fromStdString("possible movements = " + chessEngine.c0_get_next_moves(c0_convE777(square))));
     SetViewHint(square, false);
 }
 
@@ -102,7 +102,7 @@ void GameManager::PlayMove(Square from, Square to, char promotion)
 {
     DropHint();
     chessEngine.c0_become_from_engine = promotion;
-    chessEngine.c0_move_to(c0_convE2(from), c0_convE2(to));
+    chessEngine.c0_move_to(c0_convE777(from), c0_convE777(to));
     chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
     _isPositionJudged = false;
 }

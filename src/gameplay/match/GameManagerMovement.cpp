@@ -93,7 +93,7 @@ std::optional<GameManager::Movement> GameManager::FirstQueuedMovement() const
     const auto move = queue.empty() ? std::nullopt : Rules::ListedMove::Parse(queue.front());
     if (!move)
         return std::nullopt;
-    const std::string arrived = chessEngine.c0_D_what_at(c0_convE2(move->To));
+    const std::string arrived = chessEngine.c0_D_what_at(c0_convE777(move->To));
     const char kind = Rules::IsPromotionPiece(move->Suffix) ? Rules::Pawn : arrived.size() == 2 ? arrived[1] : ' ';
     const GameTypeEnum piece = arrived.empty() ? GameTypeEnum::None : PieceLongType(kind, arrived.front());
     if (piece == GameTypeEnum::None || !PieceOn(move->From))
@@ -159,7 +159,7 @@ void GameManager::FinishMovement(const Movement& movement, BoardNode* piece)
     piece->setObjectName(BoardNames::Piece(move.To));
     if (Rules::IsPromotionPiece(move.Suffix)) {
         Destroy(piece);
-        CreatePiece(PieceLongType(move.Suffix, chessEngine.c0_D_what_at(c0_convE2(move.To)).front()), move.To);
+        CreatePiece(PieceLongType(move.Suffix, chessEngine.c0_D_what_at(c0_convE777(move.To)).front()), move.To);
     }
     _lastMovement = move;
     chessEngine.c0_moves2do.erase(0, move.Text().size());
@@ -177,7 +177,7 @@ void GameManager::MathChangeSend(const Movement& movement)
 {
     const bool castling = movement.Move.Suffix == Rules::CastlingMark;
     const PlayerType side = castling ? _lastMoveType : MoverOf(movement.Piece);
-    const QString moved = QString::fromStdString(c0_convE2(movement.Move.From) + '-' + c0_convE2(movement.Move.To));
+    const QString moved = QString::fromStdString(c0_convE777(movement.Move.From) + '-' + c0_convE777(movement.Move.To));
     _lastMoveType = side;
     if (_matchManager)
         _matchManager->SetMoved(moved, side, movement.Piece, CurrentFEN(), castling);

@@ -41,11 +41,11 @@ void GameManager::SetViewHint(Square square, bool engineStep)
     if (!AppSettings::IsShowHint() && NavigationService->CurrentSceneType() != SceneType::Rules)
         return;
     ClearViewHint();
-    const QString moves = QString::fromStdString(chessEngine.c0_get_next_moves(c0_convE2(square)));
+    const QString moves = QString::fromStdString(chessEngine.c0_get_next_moves(c0_convE777(square)));
     for (const QString& move : moves.split(',', Qt::SkipEmptyParts)) {
         const std::string target = move.mid(2).toStdString();
         const View view = chessEngine.c0_D_what_at(target).empty() ? View::Hint : View::HintPiece;
-        PlaneOf(*Square::FromName(target))->SetView(view, engineStep);
+        PlaneOf(*Rules::c0_convH888(target))->SetView(view, engineStep);
     }
 }
 

@@ -16,8 +16,8 @@ constexpr int JudgingFrame = 3;
 std::optional<Rules::ListedMove> ParseAnswer(const QString& answer)
 {
     constexpr int PromotionIndex = 6;
-    const auto from = Rules::Square::FromName(answer.left(2).toStdString());
-    const auto to = Rules::Square::FromName(answer.mid(3, 2).toStdString());
+    const auto from = Rules::c0_convH888(answer.left(2).toStdString());
+    const auto to = Rules::c0_convH888(answer.mid(3, 2).toStdString());
     if (!from || !to)
         return std::nullopt;
     return Rules::ListedMove{*from, *to,
@@ -104,7 +104,7 @@ void GameManager::EngineAnswer(const QString& answer, bool isHelp)
 void GameManager::PlayEngineMove(const QString& answer)
 {
     const auto move = ParseAnswer(answer);
-    const bool isLegal = move && chessEngine.c0_D_can_be_moved(c0_convE2(move->From), c0_convE2(move->To));
+    const bool isLegal = move && chessEngine.c0_D_can_be_moved(c0_convE777(move->From), c0_convE777(move->To));
     if (isLegal) {
         PlayMove(move->From, move->To, move->Suffix);
     } else {

@@ -17,7 +17,7 @@ ChessEngine After(const std::string& fen, std::string_view moves)
     ChessEngine game = ChessEngine::FromFEN(fen);
     for (const std::string_view text : Rules::SplitMoveList(moves)) {
         const auto move = Rules::ListedMove::Parse(text).value();
-        EXPECT_TRUE(game.c0_D_can_be_moved(c0_convE2(move.From), c0_convE2(move.To))) << text;
+        EXPECT_TRUE(game.c0_D_can_be_moved(c0_convE777(move.From), c0_convE777(move.To))) << text;
         Rules::Play(game, move);
     }
     return game;
@@ -106,6 +106,18 @@ TEST(ChessEngine, TellsEmptySquaresAndEnemiesByName)
     }
 }
 
+TEST(ChessEngine, TellsWhetherTheLineBetweenTwoNamedSquaresIsEmpty)
+{
+    const ChessEngine game = After("", "e2e4");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        // from, to, empty between
+        {"e1", "e3", true},  {"e1", "e5", false}, {"d1", "h5", true}, {"a1", "a8", false},
+        {"b1", "c3", false}, {"c1", "h6", false}, {"d2", "d2", true}, {"e1", "z9", false},
+    };
+    for (const auto& [from, to, empty] : cases)
+        EXPECT_EQ(game.c0_D_is_emptyline(from, to), empty) << from << to;
+}
+
 TEST(ChessEngine, TellsTheLastMoveOfItsList)
 {
     EXPECT_EQ(After("", "").c0_D_last_move_was(), "");
@@ -189,7 +201,7 @@ TEST(Square, ConvertsBetweenNamesNumbersAndCharacterCodes)
     for (const auto& [rank, file, name, number] : cases) {
         EXPECT_EQ(Rules::c0_convE2(rank, file), name);
         EXPECT_EQ(Rules::c0_conv52(rank, file), number);
-        EXPECT_EQ(Rules::Square::FromName(name), (Rules::Square{rank, file}));
+        EXPECT_EQ(Rules::c0_convH888(name), (Rules::Square{rank, file}));
     }
     EXPECT_EQ(Rules::charCodeAt("e2", 0), 'e');
     EXPECT_EQ(Rules::charCodeAt("e2", 2), 0);

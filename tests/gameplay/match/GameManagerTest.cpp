@@ -127,13 +127,13 @@ TEST_F(GameManagerTest, InPerspectiveTheBoardFillsItsWidthAtAnySizeAndEverySquar
             for (const int rank : {1, 2, 7, 8}) {
                 for (int file = 1; file <= Rules::BoardSide; ++file) {
                     const Rules::Square square{rank, file};
-                    if (Match().chessEngine.c0_D_what_at(c0_convE2(square)).front() != (side == White ? 'w' : 'b'))
+                    if (Match().chessEngine.c0_D_what_at(c0_convE777(square)).front() != (side == White ? 'w' : 'b'))
                         continue;
                     const QVector3D place = Match().PiecePosition(BoardNames::SelectionMarker, square);
                     game.TapAt(view.mapToScene(view.Project(place + QVector3D(0, Body, 0))).toPoint());
                     game.Wait(0.3);
                     const auto* marker = qobject_cast<BoardNode*>(game.Find("DragParticle_active"));
-                    EXPECT_TRUE(marker && marker->Place() == place) << c0_convE2(square);
+                    EXPECT_TRUE(marker && marker->Place() == place) << c0_convE777(square);
                 }
             }
         }
