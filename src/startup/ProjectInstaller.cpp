@@ -30,7 +30,6 @@ void ProjectInstaller::InstallBindings(Container& container)
 
     container.Bind<RoutineManager>();
     container.Bind<LocalDeepLinkManager, ILevelLinks>();
-    container.Bind<ServerConnector, IDataServer>();
     container.Bind<ServicesInit>();
     container.Bind<RemoteConfig, IRemoteValues>();
     container.Bind<LocalizationManager, ITextSource>();
@@ -41,4 +40,8 @@ void ProjectInstaller::InstallBindings(Container& container)
     container.Bind<RateUsManger>();
     container.Bind<DailyOfferManager>();
     container.Bind<ThemesManager, IThemeChoice>();
+
+    // The data server's connector is none of the services made at once: it is made on first use, which is this, since
+    // the data room reaches it through its port.
+    container.Provide<IDataServer>(*ServerConnector::Instance());
 }

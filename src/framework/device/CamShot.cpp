@@ -8,6 +8,8 @@
 
 namespace {
 
+/// Antialiasing draws the rig this many times larger and shrinks it. Eight samples a pixel, drawn this way, would make
+/// a picture 64 times the size (164 MB for a side of 800) for one capture, enough to end the application on a phone.
 constexpr int Oversampling = 2;
 
 QSize CaptureSize(int width, int height, int maxSize)
@@ -37,6 +39,8 @@ void CamShot::Awake()
 
 QByteArray CamShot::MakePngFromOurVirtualThingy(int width, int height, int maxSize, bool antialiasing)
 {
+    // Encoded as PNG rather than JPEG: the picture is shared and saved under a ".png" name, which JPEG bytes would
+    // belie to the applications that open it.
     QBuffer png;
     Capture(CaptureSize(width, height, maxSize), antialiasing).save(&png, "PNG");
     return png.data();

@@ -49,9 +49,18 @@ QObject* UIManager::InstantiateUiElement(UiElementType type) const
     return Templates::Instance().Instantiate(UiConstants::TemplatePath(type), GetRootParent());
 }
 
+void UIManager::Initialize()
+{
+    _uiParentElements.clear();
+    _uniqueElemetTypes.clear();
+    rootParent = Stage::Instance().UiRoot();
+    InitUniqueElementTypes();
+}
+
 QQuickItem* UIManager::GetRootParent() const
 {
-    return Stage::Instance().UiRoot();
+    // Each scene has a root of its own, so the one found at start serves only while its scene lasts.
+    return rootParent ? rootParent.Get() : Stage::Instance().UiRoot();
 }
 
 void UIManager::OpenAnimation(QObject* object, double endValueAlpha)

@@ -3,9 +3,12 @@
 #include "framework/popups/PopupBase.h"
 
 /// Opens and closes popups, and keeps the dark backdrop behind them.
-class UIManager : public BehaviourHelper, public SingleInstance<UIManager>
+class UIManager : public BehaviourHelper, public SingleInstance<UIManager>, public IInitializable
 {
 public:
+    /// Forgets every popup, finds the root that popups are shown under, and notes the kinds of which one may be open.
+    void Initialize() override;
+
     /// Opens a popup from its kind's template. Set it up in the same frame: it fills itself in the next.
     /// Null when the kind has no template.
     template <class T = PopupBase>
@@ -67,9 +70,6 @@ public:
 
     static constexpr int MinUiElementsDepthDiff = 2;
 
-protected:
-    void Awake() override { InitUniqueElementTypes(); }
-
 private:
     /// Kinds of which at most one may be open.
     void InitUniqueElementTypes() { _uniqueElemetTypes = {UiElementType::Pause}; }
@@ -84,4 +84,6 @@ private:
     std::vector<Ref<PopupBase>> _uiParentElements;
     std::vector<UiElementType> _uniqueElemetTypes;
     Ref<QObject> _darkAlphaObj;
+    /// The root of the scene that was shown when the manager started.
+    Ref<QQuickItem> rootParent;
 };

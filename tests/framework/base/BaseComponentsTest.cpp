@@ -4,6 +4,7 @@
 #include "framework/base/Singleton.h"
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/RiddlesNavigationArgs.h"
+#include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
 #include "support/LogWatch.h"
 
@@ -46,6 +47,41 @@ TEST(Singleton, GivesOneInstanceUntilItIsDestroyedAndNoneAfter)
     EXPECT_EQ(TryResolve<OneOfAKind>(), first) << "no second instance may be made";
     EXPECT_TRUE(
         log.Contains("OneOfAKind' already destroyed on application quit. Won't create again - returning null."));
+}
+
+TEST(Singleton, MakesANamedInstanceWhenNoneIsFound)
+{
+    GameHarness game;
+    game.Start();
+
+    const OneOfAKind* made = OneOfAKind::Instance();
+
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->objectName(), "(singleton) (anonymous namespace)::OneOfAKind");
+}
+
+TEST(Singleton, TakesUpTheFirstInstanceThatTheSceneHolds)
+{
+    for (const int count : {1, 2}) {
+        LogWatch log;
+        log.Allow("there should never be more than 1 singleton");
+        GameHarness game;
+        game.Start();
+        std::vector<OneOfAKind*> held;
+        for (int each = 0; each < count; ++each) {
+            auto* holder = new QQuickItem(Stage::Instance().UiRoot());
+            holder->setObjectName(QString("holder %1").arg(each));
+            held.push_back(AddComponent<OneOfAKind>(holder));
+        }
+
+        EXPECT_EQ(OneOfAKind::Instance(), held.front()) << count;
+        EXPECT_EQ(OneOfAKind::Instance(), held.front()) << count;
+        EXPECT_EQ(TryResolve<OneOfAKind>(), held.front()) << "no instance of its own is made";
+        EXPECT_EQ(log.Count("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                            "Reopenning the scene might fix it."),
+                  count == 2 ? 1 : 0);
+        EXPECT_EQ(log.Count("[Singleton] Using instance already created: holder 0"), count == 1 ? 1 : 0);
+    }
 }
 
 TEST(Singleton, StartsAfreshInTheNextApplication)

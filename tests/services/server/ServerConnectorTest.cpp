@@ -1,6 +1,7 @@
 #include "services/server/ServerConnector.h"
 
 #include "platform/desktop/QtHttpClient.h"
+#include "services/ServicesRoom.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 
@@ -67,7 +68,19 @@ protected:
     GameHarness Game;
 };
 
+using ServerConnectorInstall = ServicesRoom;
+
 } // namespace
+
+TEST_F(ServerConnectorInstall, IsMadeOnFirstUseAndServesTheDataFilesPort)
+{
+    StartServices();
+
+    ServerConnector* connector = ServerConnector::Instance();
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->objectName(), "(singleton) ServerConnector");
+    EXPECT_EQ(TryResolve<IDataServer>(), connector);
+}
 
 TEST_F(ServerConnectorTest, DownloadsOnlyWhatIsNewerUnlessForced)
 {
