@@ -31,23 +31,23 @@ bool HasLevels()
 
 } // namespace
 
-Routine Bootstraper::Run(StartTimer timer)
+Routine Bootstraper::Run(StartTimer startTime)
 {
     if (_isLoaded)
         co_await NextFrame();
 
     if (AppSettings::IsGameServiceAuth()) {
         GameServiceManager::Instance().Initialized();
-        timer.ReportStep("init_gsm");
+        startTime.ReportStep("init_gsm");
     }
 
     Resolve<ICrashReports>().SetCustomKey("version", AppSettings::AppVersion());
     AppSettings::Instance().Initialize();
-    timer.ReportStep("init_app_settings");
+    startTime.ReportStep("init_app_settings");
 
     DebugLogger::Log("AppSettings Initialized 2 = UserStorage");
     UserStorage::Instance().Init();
-    timer.ReportStep("init_app_user");
+    startTime.ReportStep("init_app_user");
 
     LevelManager::Instance().Initialized();
     // Without a pack of its own, the game can only wait for the data server's.
@@ -58,11 +58,11 @@ Routine Bootstraper::Run(StartTimer timer)
         qWarning("No level pack can be read, so the game cannot start");
         co_return;
     }
-    timer.ReportStep("init_app_level_manager");
+    startTime.ReportStep("init_app_level_manager");
 
     LevelsStorage::Instance().Initialize();
     co_await Until([] { return LevelsStorage::Instance().InitCompete; });
-    timer.ReportStep("init_app_level_storage");
+    startTime.ReportStep("init_app_level_storage");
 
     AudioManager::Instance()->Initialize();
     ShareManager::Instance();

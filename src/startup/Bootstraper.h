@@ -14,7 +14,7 @@ public:
     /// The sequence stopped because no level pack could be had, so there is nothing to play.
     static bool HasNoLevels() { return Instance()._hasNoLevels; }
 
-    Routine Run(StartTimer timer);
+    Routine Run(StartTimer startTime);
 
 private:
     bool _isLoaded = false;

@@ -55,13 +55,13 @@ void SplashScene::OnServicesInitializeSignal()
 {
     AnalyticsManager::Instance().StartInitApp();
     _areServicesReady = true;
-    _timer.ReportStep("init_firebase_config");
+    _startTime.ReportStep("init_firebase_config");
 }
 
 void SplashScene::OnRemoteConfigInitializeSignal()
 {
     _isRemoteConfigReady = true;
-    _timer.ReportStep("init_remote_config");
+    _startTime.ReportStep("init_remote_config");
 }
 
 void SplashScene::ShowGDPR()
@@ -84,7 +84,7 @@ Routine SplashScene::AfterGdprAccepted()
     DebugLogger::Log("The services have started");
     co_await NextFrame();
 
-    co_await Bootstraper::Instance().Run(_timer);
+    co_await Bootstraper::Instance().Run(_startTime);
     if (Bootstraper::HasNoLevels()) {
         ShowPackFault();
         co_return;
@@ -95,8 +95,8 @@ Routine SplashScene::AfterGdprAccepted()
         co_await UntilOrTimeout(AdsWaitSeconds, [] { return AdsManager::IsInited(); });
 
     AnalyticsManager::Instance().SessionCountEvent(AppSettings::SessionId());
-    _timer.ReportStep("init_bootstraper");
-    _timer.ReportFinish();
+    _startTime.ReportStep("init_bootstraper");
+    _startTime.ReportFinish();
     LocalNotificationManager::Instance().Init();
     NavigationService->Navigate(RiddlesNavigationArgs());
 }

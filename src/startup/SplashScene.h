@@ -41,7 +41,7 @@ private:
     Label* packFaultText = nullptr;
     Button* btnQuit = nullptr;
     std::optional<GdprController> _gdprController;
-    StartTimer _timer;
+    StartTimer _startTime;
     bool _hasConsentEnded = false;
     bool _areServicesReady = false;
     bool _isRemoteConfigReady = false;

@@ -42,12 +42,13 @@ const PieceKind& KindOf(GameTypeEnum piece)
     return PieceKinds.at(static_cast<std::size_t>(GetWhiteSpriteName(piece)));
 }
 
+/// Made at the first tablet test.
 struct ScreenClass
 {
     static constexpr int TabletSide = 600;
 
     QSize Size = Resolve<IDevice>().ScreenSize();
-    bool IsTablet = std::min(Size.width(), Size.height()) >= TabletSide;
+    bool s_IsTablet = std::min(Size.width(), Size.height()) >= TabletSide;
 };
 
 QDateTime ParseGeneralForm(const QString& text)
@@ -153,7 +154,7 @@ GameTypeColor GetColorFirstMove(const QString& fen)
 
 bool IsTablet()
 {
-    return Container::Current().Shared<ScreenClass>().IsTablet;
+    return Container::Current().Shared<ScreenClass>().s_IsTablet;
 }
 
 QDateTime TryParseDateTime(const QString& text, bool isMinValue)

@@ -5,18 +5,18 @@
 void AndroidQueryPermission::RequestPermissions(const std::vector<Permission>& list, Callback<> allPermissionRequested)
 {
     auto& self = Container::Current().Shared<AndroidQueryPermission>();
-    self._permissionQueue.insert(self._permissionQueue.end(), list.begin(), list.end());
-    self._allPermissionRequested = std::move(allPermissionRequested);
+    self.permissionQueue.insert(self.permissionQueue.end(), list.begin(), list.end());
+    self.allPermissionRequested = std::move(allPermissionRequested);
     self.RequestPermission();
 }
 
 void AndroidQueryPermission::RequestPermission()
 {
-    if (_permissionQueue.empty()) {
-        _allPermissionRequested();
+    if (permissionQueue.empty()) {
+        allPermissionRequested();
         return;
     }
-    const Permission next = _permissionQueue.front();
-    _permissionQueue.pop_front();
+    const Permission next = permissionQueue.front();
+    permissionQueue.pop_front();
     Resolve<IDevice>().RequestPermission(next, {this, [this] { RequestPermission(); }});
 }

@@ -14,6 +14,6 @@ public:
 private:
     void RequestPermission();
 
-    std::deque<Permission> _permissionQueue;
-    Callback<> _allPermissionRequested;
+    std::deque<Permission> permissionQueue;
+    Callback<> allPermissionRequested;
 };

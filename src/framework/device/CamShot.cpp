@@ -1,5 +1,7 @@
 #include "framework/device/CamShot.h"
 
+#include "framework/device/SystemToolsWrapper.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QQuickItem>
@@ -11,6 +13,8 @@ namespace {
 /// Antialiasing draws the rig this many times larger and shrinks it. Eight samples a pixel, drawn this way, would make
 /// a picture 64 times the size (164 MB for a side of 800) for one capture, enough to end the application on a phone.
 constexpr int Oversampling = 2;
+/// From this Android API level on, a capture is never antialiased.
+constexpr int NoAntialiasingApiLevel = 28;
 
 QSize CaptureSize(int width, int height, int maxSize)
 {
@@ -42,7 +46,8 @@ QByteArray CamShot::MakePngFromOurVirtualThingy(int width, int height, int maxSi
     // Encoded as PNG rather than JPEG: the picture is shared and saved under a ".png" name, which JPEG bytes would
     // belie to the applications that open it.
     QBuffer png;
-    Capture(CaptureSize(width, height, maxSize), antialiasing).save(&png, "PNG");
+    const bool isAntialiased = antialiasing && SystemToolsWrapper::GetAndroidApiLevel() < NoAntialiasingApiLevel;
+    Capture(CaptureSize(width, height, maxSize), isAntialiased).save(&png, "PNG");
     return png.data();
 }
 

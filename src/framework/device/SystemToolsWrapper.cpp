@@ -9,14 +9,15 @@ namespace {
 
 struct KnownApiLevel
 {
-    int Value = 0;
+    /// 0 until it has been asked.
+    int apiLevel = 0;
 };
 
 } // namespace
 
 int GetAndroidApiLevel()
 {
-    int& level = Container::Current().Shared<KnownApiLevel>().Value;
+    int& level = Container::Current().Shared<KnownApiLevel>().apiLevel;
     if (level == 0)
         level = Resolve<IDevice>().ApiLevel();
     return level;

@@ -7,15 +7,15 @@
 bool MemoryChecker::Check(MemoryInfo& current)
 {
     current = Resolve<IMemoryProfiler>().Sample();
-    const MemoryInfo peak = _max.value_or(current);
-    _max = {std::max(peak.Heap, current.Heap), std::max(peak.Engine, current.Engine),
-            std::max(peak.Graphics, current.Graphics)};
+    const MemoryInfo peak = max.value_or(current);
+    max = {std::max(peak.Heap, current.Heap), std::max(peak.Engine, current.Engine),
+           std::max(peak.Graphics, current.Graphics)};
 
     const double now = FrameLoop::Instance().Time();
-    if (now - _lastTimeSummarized < _interval)
+    if (now - lastTimeSummarized < interval)
         return false;
-    current = *std::exchange(_max, std::nullopt);
-    _lastTimeSummarized = now;
+    current = *std::exchange(max, std::nullopt);
+    lastTimeSummarized = now;
     return true;
 }
 

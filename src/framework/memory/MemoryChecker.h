@@ -9,15 +9,15 @@
 class MemoryChecker
 {
 public:
-    explicit MemoryChecker(double interval) : _interval(interval) {}
+    explicit MemoryChecker(double interval) : interval(interval) {}
 
     /// True at the end of an interval, with its peaks in `current`. Otherwise `current` is this frame's sample.
     bool Check(MemoryInfo& current);
 
 private:
-    double _interval;
-    double _lastTimeSummarized = std::numeric_limits<double>::lowest();
-    std::optional<MemoryInfo> _max;
+    double interval;
+    double lastTimeSummarized = std::numeric_limits<double>::lowest();
+    std::optional<MemoryInfo> max;
 };
 
 namespace MemorySnapshoter {

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int MaxProgress = 100;
-/// Frames without progress after which the load is taken as finished.
-constexpr int MaxSameProgressCounter = 5;
 constexpr double FullBarSeconds = 0.2;
 
 } // namespace
@@ -56,17 +53,17 @@ Routine NavigationService::Load(PopupLoadingBar* popup, QString name)
     Stage& stage = Stage::Instance();
     stage.PrepareScene(name);
 
-    double previousProgress = 0;
-    for (int sameProgressCounter = 0;;) {
+    _previousProgress = 0;
+    for (_sameProgressCounter = 0;;) {
         const double progress = stage.PrepareProgress(name);
-        popup->SetProgress(static_cast<int>(progress * MaxProgress));
-        sameProgressCounter = progress == std::exchange(previousProgress, progress) ? sameProgressCounter + 1 : 0;
-        if (sameProgressCounter > MaxSameProgressCounter)
+        popup->SetProgress(static_cast<int>(progress * _maxProgress));
+        _sameProgressCounter = progress == std::exchange(_previousProgress, progress) ? _sameProgressCounter + 1 : 0;
+        if (_sameProgressCounter > _maxSameProgressCounter)
             break;
         co_await NextFrame();
     }
 
-    popup->SetProgress(MaxProgress);
+    popup->SetProgress(_maxProgress);
     co_await Seconds(FullBarSeconds);
     stage.LoadScene(name);
 }

@@ -25,9 +25,17 @@ public:
 private:
     void NavigateTo(std::shared_ptr<const NavigationArgs> args);
     void LoadLevelAsynchronously(const QString& name);
-    static Routine Load(PopupLoadingBar* popup, QString name);
+    /// Runs on the loading popup, and so ends with it; a newer load starts the counters again.
+    Routine Load(PopupLoadingBar* popup, QString name);
 
     Ref<BaseScene> _currentScene;
     std::shared_ptr<const NavigationArgs> _navigationArgs;
     Ref<PopupLoadingBar> _popupLoading;
+
+    /// The bar's value once the load is taken as finished.
+    int _maxProgress = 100;
+    /// Frames without progress after which the load is taken as finished.
+    int _maxSameProgressCounter = 5;
+    double _previousProgress = 0;
+    int _sameProgressCounter = 0;
 };

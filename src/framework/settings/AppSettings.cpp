@@ -56,6 +56,7 @@ void AppSettings::Initialize()
     const int launches = Store::GetInt(PreferencesKeys::CountLaunch);
     State().IsFirstLaunch = launches <= 0;
     Store::Increment(PreferencesKeys::CountLaunch);
+    _countLaunch = Store::GetInt(PreferencesKeys::CountLaunch);
 
     DebugLogger::Log("Initialized AppSettings complete");
 }

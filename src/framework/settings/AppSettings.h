@@ -120,4 +120,7 @@ public:
 
 private:
     using Store = PreferencesWrapper;
+
+    /// The launches counted, this one included.
+    int _countLaunch = 0;
 };

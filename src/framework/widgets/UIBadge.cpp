@@ -10,16 +10,16 @@ namespace {
 
 constexpr auto CalendarDayKey = "_calendar_day_of_year";
 
-/// In the order of BadgeType.
-constexpr std::array Tests{&UIBadge::IsCreate,      &UIBadge::IsSettings, &UIBadge::IsLogin,   &UIBadge::IsThemesBoard,
-                           &UIBadge::IsThemesPiece, &UIBadge::IsMyWorks,  &UIBadge::IsCalendar};
-
-struct BadgeUpdates : Event<>
-{};
+/// Kept in the container, so that a second application in the same process starts afresh.
+struct BadgeUpdates
+{
+    /// Every marker tests itself again.
+    Event<> _updateBadge;
+};
 
 Event<>& UpdateBadge()
 {
-    return Container::Current().Shared<BadgeUpdates>();
+    return Container::Current().Shared<BadgeUpdates>()._updateBadge;
 }
 
 QString KeyOf(UIBadge::BadgeType type)
@@ -45,12 +45,18 @@ void UIBadge::SetViewBadge(BadgeType type)
         PreferencesWrapper::SetInt(CalendarDayKey, DayOfYear());
     if (IsUnseen(type))
         PreferencesWrapper::SetInt(KeyOf(type), std::numeric_limits<int>::max());
+    // At every opening, not only the first: the calendar's marker goes with the day of its last opening, and would
+    // otherwise stay shown after the calendar has been opened on a later day.
     UpdateBadge().Raise();
 }
 
+const std::array<bool (*)(), static_cast<std::size_t>(UIBadge::BadgeType::Calendar) + 1> UIBadge::_checkFunc{
+    &UIBadge::IsCreate,      &UIBadge::IsSettings, &UIBadge::IsLogin,   &UIBadge::IsThemesBoard,
+    &UIBadge::IsThemesPiece, &UIBadge::IsMyWorks,  &UIBadge::IsCalendar};
+
 void UIBadge::SetViewBadge()
 {
-    badge->setVisible(Tests.at(static_cast<size_t>(currentType))());
+    badge->setVisible(_checkFunc.at(static_cast<size_t>(currentType))());
 }
 
 bool UIBadge::IsCreate()

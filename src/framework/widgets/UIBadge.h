@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <array>
+
 /// The "new" marker of a menu entry that the player has not opened yet.
 class UIBadge : public BehaviourHelper
 {
@@ -47,6 +49,9 @@ protected:
     void Start() override;
 
 private:
+    /// The test of each badge type, in the order of BadgeType.
+    static const std::array<bool (*)(), static_cast<std::size_t>(BadgeType::Calendar) + 1> _checkFunc;
+
     BadgeType currentType = BadgeType::Create;
     QQuickItem* badge = nullptr;
 };

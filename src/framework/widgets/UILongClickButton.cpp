@@ -7,7 +7,7 @@ void UILongClickButton::Reset()
 {
     DebugLogger::Log("Reset");
     _pointerDown = false;
-    _framesHeld = 0;
+    _pointerDownTimer = 0;
 }
 
 void UILongClickButton::Awake()
@@ -21,7 +21,7 @@ void UILongClickButton::Awake()
 
 void UILongClickButton::Update()
 {
-    if (!_onLongClick || !_pointerDown || ++_framesHeld < FrameLoop::FramesIn(_requiredHoldTime))
+    if (!_onLongClick || !_pointerDown || ++_pointerDownTimer < FrameLoop::FramesIn(_requiredHoldTime))
         return;
     _onLongClick();
     Reset();

@@ -29,5 +29,6 @@ private:
     PointerArea* _area = nullptr;
     Callback<> _onLongClick;
     bool _pointerDown = false;
-    int _framesHeld = 0;
+    /// How long the press has been held, in frames, so that a hold is never cut short by the rounding of seconds.
+    int _pointerDownTimer = 0;
 };

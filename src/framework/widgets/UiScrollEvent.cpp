@@ -18,6 +18,7 @@ void UiScrollEvent::Init()
     if (!_scroll)
         return;
     _orientation = _scroll->property("horizontal").toBool() ? Orientation::Horisontal : Orientation::Vertical;
+    _sizeNoScroll = _cellSize / 2;
     Scroll();
     // Nudged, the view takes its content back within its bounds and tells where it stands. A position that is held
     // is placed again at every change of the layout, and must stay held.
@@ -41,7 +42,7 @@ void UiScrollEvent::SetScroll(UiElementType /*type*/)
 
 void UiScrollEvent::Scroll()
 {
-    const double threshold = _orientation == Orientation::Vertical ? _cellSize / 2 : 0;
+    const double threshold = _orientation == Orientation::Vertical ? _sizeNoScroll : 0;
     const bool hasLeftTheStart = _scroll->Offset() > threshold;
     if (arrowUp)
         arrowUp->setVisible(hasLeftTheStart);

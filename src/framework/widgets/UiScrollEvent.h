@@ -32,6 +32,8 @@ private:
     QQuickItem* arrowDown = nullptr;
     QQuickItem* arrowUp = nullptr;
     double _cellSize = 0;
+    /// How far the view may go from its start before it counts as scrolled: half an entry.
+    double _sizeNoScroll = 0;
     ScrollView* _scroll = nullptr;
     Orientation _orientation = Orientation::Vertical;
 };

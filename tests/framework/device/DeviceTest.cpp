@@ -3,6 +3,7 @@
 #include "framework/device/InternetReachabilityController.h"
 #include "platform/engine/Stage.h"
 #include "support/GameHarness.h"
+#include "support/WidgetTest.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,29 @@ TEST_F(DeviceHelpers, AChangeOfReachabilityIsToldOnceToThoseWhoStillListen)
     }
 
     EXPECT_THAT(told, ElementsAre(NotReachable, ReachableViaLocalAreaNetwork));
+}
+
+TEST(CamShotAntialiasing, SmoothsTheEdgesThatFallBetweenPixelsBelowApiLevel28)
+{
+    for (const auto& [api, isSmoothed] : {std::pair{27, true}, {28, false}}) {
+        GameHarness game;
+        game.Device.Api = api;
+        game.StartEngine();
+        // A black bar whose edges fall on the middle of a pixel.
+        auto* rig = WidgetTest::Make("Item { Rectangle { anchors.fill: parent; color: 'white' }\n"
+                                     "       Rectangle { x: 1.5; width: 3; height: 8; color: 'black' } }",
+                                     Stage::Instance().OverlayRoot());
+        AddComponent<CamShot>(rig);
+
+        const QImage picture = QImage::fromData(CamShot::instance()->MakePngFromOurVirtualThingy(8, 8, 8, true), "PNG");
+        ASSERT_EQ(picture.size(), QSize(8, 8)) << api;
+        bool hasGrey = false;
+        for (int x = 0; x < picture.width(); ++x) {
+            const int value = qGray(picture.pixel(x, 4));
+            hasGrey = hasGrey || (value > 40 && value < 215);
+        }
+        EXPECT_EQ(hasGrey, isSmoothed) << api;
+    }
 }
 
 TEST_F(DeviceHelpers, PermissionsAreAskedInTurnWhateverTheAnswers)
