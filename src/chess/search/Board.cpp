@@ -50,53 +50,53 @@ const CastlingRule& CastlingRuleOf(MoveStructs move, int side)
 
 Board::Board()
 {
-    _color.fill(EMPTY);
-    _piece.fill(EMPTY);
+    color.fill(EMPTY);
+    piece.fill(EMPTY);
 }
 
-void Board::Put(int square, int color, int piece)
+void Board::Put(int square, int owner, int kind)
 {
-    _color[square] = static_cast<std::int16_t>(color);
-    _piece[square] = static_cast<std::int16_t>(piece);
-    _byColor[color] |= Only(square);
-    _byPiece[piece] |= Only(square);
-    pieceMat[color] += PieceMatValues[piece];
-    _placement += PlacementScores[color][piece][square];
+    color[square] = static_cast<std::int16_t>(owner);
+    piece[square] = static_cast<std::int16_t>(kind);
+    _byColor[owner] |= Only(square);
+    _byPiece[kind] |= Only(square);
+    pieceMat[owner] += PieceMatValues[kind];
+    _placement += PlacementScores[owner][kind][square];
 }
 
 inline void Board::Remove(int square)
 {
-    const int color = _color[square];
-    const int piece = _piece[square];
-    _color[square] = _piece[square] = EMPTY;
-    _byColor[color] ^= Only(square);
-    _byPiece[piece] ^= Only(square);
-    pieceMat[color] -= PieceMatValues[piece];
-    _placement -= PlacementScores[color][piece][square];
+    const int owner = color[square];
+    const int kind = piece[square];
+    color[square] = piece[square] = EMPTY;
+    _byColor[owner] ^= Only(square);
+    _byPiece[kind] ^= Only(square);
+    pieceMat[owner] -= PieceMatValues[kind];
+    _placement -= PlacementScores[owner][kind][square];
 }
 
 inline void Board::Shift(int from, int to)
 {
-    const std::int16_t color = _color[from];
-    const std::int16_t piece = _piece[from];
-    _color[to] = color;
-    _piece[to] = piece;
-    _color[from] = _piece[from] = EMPTY;
-    _byColor[color] ^= Only(from) | Only(to);
-    _byPiece[piece] ^= Only(from) | Only(to);
-    _placement += PlacementScores[color][piece][to] - PlacementScores[color][piece][from];
+    const std::int16_t owner = color[from];
+    const std::int16_t kind = piece[from];
+    color[to] = owner;
+    piece[to] = kind;
+    color[from] = piece[from] = EMPTY;
+    _byColor[owner] ^= Only(from) | Only(to);
+    _byPiece[kind] ^= Only(from) | Only(to);
+    _placement += PlacementScores[owner][kind][to] - PlacementScores[owner][kind][from];
 }
 
 bool Board::MayCastle(const CastlingRule& rule) const
 {
-    return (Between[rule.KingFrom][rule.RookFrom] & Occupied()) == 0 && !InCheck(_side) &&
+    return (Between[rule.KingFrom][rule.RookFrom] & Occupied()) == 0 && !InCheck(side) &&
            !Attacks(rule.RookTo, XSide()) && !Attacks(rule.KingTo, XSide());
 }
 
 bool Board::Make(MoveStructs move)
 {
-    assert(_ply < MAX_PLY);
-    const int mover = _side;
+    assert(ply < MAX_PLY);
+    const int mover = side;
     if (move.bits & MoveStructs::Castling) {
         const CastlingRule& rule = CastlingRuleOf(move, mover);
         if (!MayCastle(rule))
@@ -104,12 +104,12 @@ bool Board::Make(MoveStructs move)
         Shift(rule.RookFrom, rule.RookTo);
     }
 
-    const int capture = _piece[move.to];
-    _history[_ply++] = {move, capture, _castle, _ep, _fifty};
-    _castle &= castleMask[move.from] & castleMask[move.to];
-    _ep = move.bits & MoveStructs::DoubleStep ? move.to - Forward(mover) : NoSquare;
-    _fifty = move.bits & (MoveStructs::Capture | MoveStructs::PawnMove) ? 0 : _fifty + 1;
-    _side = Opponent(mover);
+    const int capture = piece[move.to];
+    history[ply++] = {move, capture, castle, ep, fifty};
+    castle &= castleMask[move.from] & castleMask[move.to];
+    ep = move.bits & MoveStructs::DoubleStep ? move.to - Forward(mover) : NoSquare;
+    fifty = move.bits & (MoveStructs::Capture | MoveStructs::PawnMove) ? 0 : fifty + 1;
+    side = Opponent(mover);
 
     if (capture != EMPTY)
         Remove(move.to);
@@ -130,23 +130,23 @@ bool Board::Make(MoveStructs move)
 
 void Board::TakeBack()
 {
-    assert(_ply > 0);
-    const auto [move, capture, castle, ep, fifty] = _history[--_ply];
-    _side = XSide();
-    _castle = castle;
-    _ep = ep;
-    _fifty = fifty;
+    assert(ply > 0);
+    const auto [move, capture, lastCastle, lastEp, lastFifty] = history[--ply];
+    side = XSide();
+    castle = lastCastle;
+    ep = lastEp;
+    fifty = lastFifty;
 
     Shift(move.to, move.from);
     if (capture != EMPTY)
         Put(move.to, XSide(), capture);
     if (move.bits & MoveStructs::Promotion) {
         Remove(move.from);
-        Put(move.from, _side, PAWN);
+        Put(move.from, side, PAWN);
     } else if (move.bits & MoveStructs::EnPassant) {
-        Put(move.to - Forward(_side), XSide(), PAWN);
+        Put(move.to - Forward(side), XSide(), PAWN);
     } else if (move.bits & MoveStructs::Castling) {
-        const CastlingRule& rule = CastlingRuleOf(move, _side);
+        const CastlingRule& rule = CastlingRuleOf(move, side);
         Shift(rule.RookTo, rule.RookFrom);
     }
 }

@@ -57,25 +57,25 @@ public:
     /// The key of the position in the opening books; never negative.
     std::int32_t GetHashCode() const;
 
-    int ColorAt(int square) const { return _color[square]; }
-    int PieceAt(int square) const { return _piece[square]; }
+    int ColorAt(int square) const { return color[square]; }
+    int PieceAt(int square) const { return piece[square]; }
     SquareSet Pieces(int color) const { return _byColor[color]; }
     SquareSet Pieces(int color, int piece) const { return _byColor[color] & _byPiece[piece]; }
     SquareSet Occupied() const { return _byColor[LIGHT] | _byColor[DARK]; }
 
-    int Side() const { return _side; }
-    int XSide() const { return Opponent(_side); }
+    int Side() const { return side; }
+    int XSide() const { return Opponent(side); }
     /// The sum of the `CastlingRule::Right` values that remain.
-    int Castle() const { return _castle; }
+    int Castle() const { return castle; }
     /// The square that a pawn has just passed over, or `NoSquare`.
-    int Ep() const { return _ep; }
+    int Ep() const { return ep; }
     /// Half-moves since the last capture or pawn move.
-    int Fifty() const { return _fifty; }
+    int Fifty() const { return fifty; }
     /// Half-moves made since the position was set up.
-    int Ply() const { return _ply; }
+    int Ply() const { return ply; }
     /// The full-move number of the position that was set up.
-    int Moves() const { return _moves; }
-    MoveStructs MoveMadeAt(int ply) const { return _history[ply].move; }
+    int Moves() const { return moves; }
+    MoveStructs MoveMadeAt(int ply) const { return history[ply].move; }
 
     /// The value of a side's pieces, without its pawns.
     int PieceMat(int color) const { return pieceMat[color]; }
@@ -102,20 +102,20 @@ private:
     void ReadCastling(std::string_view field);
     void ReadEnPassant(std::string_view field);
 
-    std::array<std::int16_t, SQUARE_NO> _color;
-    std::array<std::int16_t, SQUARE_NO> _piece;
+    std::array<std::int16_t, SQUARE_NO> color;
+    std::array<std::int16_t, SQUARE_NO> piece;
     std::array<SquareSet, ColorCount> _byColor{};
     std::array<SquareSet, PieceKinds> _byPiece{};
     std::array<int, ColorCount> pieceMat{};
     int _placement = 0;
 
-    int _side = LIGHT;
-    int _castle = 0;
-    int _ep = NoSquare;
-    int _fifty = 0;
-    int _ply = 0;
-    int _moves = 1;
-    std::array<HistoryMove, MAX_PLY> _history{};
+    int side = LIGHT;
+    int castle = 0;
+    int ep = NoSquare;
+    int fifty = 0;
+    int ply = 0;
+    int moves = 1;
+    std::array<HistoryMove, MAX_PLY> history{};
 };
 
 inline SquareSet Board::Attackers(int square, int side) const

@@ -44,20 +44,20 @@ std::optional<int> ParseNumber(std::string_view text)
 bool Board::ParseFEN(std::string_view fen)
 {
     const std::string_view placement = TakeField(fen);
-    const std::string_view side = TakeField(fen);
+    const std::string_view toMove = TakeField(fen);
     const std::string_view castling = TakeField(fen);
     const std::string_view enPassant = TakeField(fen);
-    const std::optional<int> fifty = ParseNumber(TakeField(fen));
-    const std::optional<int> moves = ParseNumber(fen);
+    const std::optional<int> halfMoves = ParseNumber(TakeField(fen));
+    const std::optional<int> fullMoves = ParseNumber(fen);
 
     Board board;
-    if (!fifty || !moves || !board.ReadPlacement(placement))
+    if (!halfMoves || !fullMoves || !board.ReadPlacement(placement))
         return false;
-    board._side = side.starts_with('w') ? LIGHT : side.starts_with('b') ? DARK : _side;
+    board.side = toMove.starts_with('w') ? LIGHT : toMove.starts_with('b') ? DARK : side;
     board.ReadCastling(castling);
     board.ReadEnPassant(enPassant);
-    board._fifty = std::min(*fifty, LargestFifty);
-    board._moves = *moves;
+    board.fifty = std::min(*halfMoves, LargestFifty);
+    board.moves = *fullMoves;
     *this = board;
     return true;
 }
@@ -86,7 +86,7 @@ void Board::ReadCastling(std::string_view field)
         const bool atHome =
             (Pieces(rule.Color, KING) & Only(rule.KingFrom)) && (Pieces(rule.Color, ROOK) & Only(rule.RookFrom));
         if (atHome && field.find(rule.Letter) != std::string_view::npos)
-            _castle |= rule.Right;
+            castle |= rule.Right;
     }
 }
 
@@ -96,10 +96,10 @@ void Board::ReadEnPassant(std::string_view field)
     if (field.size() < 2)
         return;
     const int square = ParseSquare(field[0], field[1]);
-    if (square < 0 || square >= SQUARE_NO || Row(Relative(_side, square)) != EnPassantRow)
+    if (square < 0 || square >= SQUARE_NO || Row(Relative(side, square)) != EnPassantRow)
         return;
-    if (_piece[square] == EMPTY && (Pieces(XSide(), PAWN) & Only(square - Forward(_side))))
-        _ep = square;
+    if (piece[square] == EMPTY && (Pieces(XSide(), PAWN) & Only(square - Forward(side))))
+        ep = square;
 }
 
 } // namespace Search

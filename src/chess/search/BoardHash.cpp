@@ -32,17 +32,17 @@ constexpr auto zobristKeys = [] {
 
 std::int32_t Board::GetHashCode() const
 {
-    std::int64_t hash = _side == LIGHT ? zobristKeys[WhiteToMoveKey] : 0;
+    std::int64_t hash = side == LIGHT ? zobristKeys[WhiteToMoveKey] : 0;
     for (const int square : SquaresOf(Occupied()))
-        hash ^= zobristKeys[(_color[square] * PieceKinds + _piece[square]) * SQUARE_NO + square];
+        hash ^= zobristKeys[(color[square] * PieceKinds + piece[square]) * SQUARE_NO + square];
     for (std::size_t index = 0; index < CastlingRules.size(); ++index) {
-        if (_castle & CastlingRules[index].Right)
+        if (castle & CastlingRules[index].Right)
             hash ^= zobristKeys[FirstCastlingKey + index];
     }
-    if (Row(_ep) == Rank6Row)
-        hash ^= zobristKeys[FirstRank6Key + Column(_ep)];
-    else if (Row(_ep) == Rank3Row)
-        hash ^= zobristKeys[FirstRank3Key + Column(_ep)];
+    if (Row(ep) == Rank6Row)
+        hash ^= zobristKeys[FirstRank6Key + Column(ep)];
+    else if (Row(ep) == Rank3Row)
+        hash ^= zobristKeys[FirstRank3Key + Column(ep)];
     return static_cast<std::int32_t>(hash >> HalfKeyBits ^ hash);
 }
 

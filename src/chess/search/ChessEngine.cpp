@@ -52,13 +52,13 @@ bool ChessEngine::GetNextMove(std::string_view fen, std::string_view repetitionM
 {
     moveAI = "";
     // The engine is claimed before anything else, so that an abort during the set-up finds a request to end.
-    if (State idle = State::Idle; !_thinking.compare_exchange_strong(idle, State::Thinking))
+    if (State idle = State::Idle; !thinking.compare_exchange_strong(idle, State::Thinking))
         return false;
     const struct Claim
     {
         std::atomic<State>& Thinking;
         ~Claim() { Thinking = State::Idle; }
-    } claim{_thinking};
+    } claim{thinking};
     const std::stop_callback abortOnStop(std::move(stop), [this] { AbortMove(); });
 
     if (!Initialize(fen))
@@ -71,8 +71,8 @@ bool ChessEngine::GetNextMove(std::string_view fen, std::string_view repetitionM
 
 void ChessEngine::AbortMove()
 {
-    State thinking = State::Thinking;
-    _thinking.compare_exchange_strong(thinking, State::Aborted);
+    State running = State::Thinking;
+    thinking.compare_exchange_strong(running, State::Aborted);
 }
 
 bool ChessEngine::Initialize(std::string_view fen)
@@ -118,7 +118,7 @@ void ChessEngine::Think(int depth)
 
 inline void ChessEngine::EnterNode()
 {
-    if (_thinking != State::Thinking)
+    if (thinking != State::Thinking)
         throw SearchEnded();
     ++_report.Nodes;
     pvLength[_board.Ply()] = _board.Ply();

@@ -91,7 +91,7 @@ private:
     bool followPV = false;
     MoveStructs repMove;
     Report _report;
-    std::atomic<State> _thinking = State::Idle;
+    std::atomic<State> thinking = State::Idle;
 };
 
 } // namespace Search
