@@ -19,6 +19,8 @@
 void ProjectInstaller::InstallBindings(Container& container)
 {
     container.Bind<BackButtonManager>();
+    // The pause relay is no service of the installer's: it stands for an object of the project's own, which is there
+    // before any service, and so hears a pause first.
     container.Bind<ApplicationPauseExecute>();
 
     SignalBus& bus = SignalBus::Instance();
