@@ -8,6 +8,9 @@
 
 #include <QHash>
 
+#include <stdexcept>
+#include <string>
+
 // Stand-ins for the rooms below the data room.
 
 struct TuningValues : IRemoteValues
@@ -31,22 +34,32 @@ struct ManualDataServer : IDataServer
 
     void GetLevelInfo(const QString& fileName, bool force, Handler handler, const QDateTime& lastTime) override
     {
+        Refuse();
         Requests[fileName] = {force, lastTime, handler};
     }
 
     void GetOneLangLockit(const QString& fileName, bool force, Handler handler) override
     {
+        Refuse();
         Requests[fileName] = {force, {}, handler};
     }
 
+    void Refuse() const
+    {
+        if (!Refusal.empty())
+            throw std::runtime_error(Refusal);
+    }
+
     QHash<QString, Request> Requests;
+    /// When set, a request cannot be made, and throws this.
+    std::string Refusal;
 };
 
 /// Notes what it is asked, one line a call.
 struct RecordingCloud : ICloudSaves
 {
     bool IsLogin() const override { return SignedIn; }
-    void PostUserScore(int score, Callback<const QString&>, Callback<const QString&>) override
+    void PostUserScore(qint64 score, Callback<const QString&>, Callback<const QString&>) override
     {
         Calls << QString("score %1").arg(score);
     }

@@ -2,6 +2,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/storage/Files.h"
 #include "support/GameHarness.h"
+#include "support/LogWatch.h"
 #include "support/LoopbackServer.h"
 
 #include <QDir>
@@ -55,7 +56,11 @@ class DamagedShippedPack : public testing::TestWithParam<PackDamage>
 {
 protected:
     /// A copy of the shipped folder in which only the level pack is another file.
-    void ShipDamagedPack() { Pack = ShipAnother(Game, _shipped, "Levels.bin", GetParam().Apply); }
+    void ShipDamagedPack()
+    {
+        Pack = ShipAnother(Game, _shipped, "Levels.bin", GetParam().Apply);
+        _log.Allow("Cannot read");
+    }
 
     GameHarness Game;
     /// The sound pack that was shipped.
@@ -63,6 +68,7 @@ protected:
 
 private:
     QTemporaryDir _shipped;
+    LogWatch _log;
 };
 
 const PackDamage PackDamages[] = {
@@ -107,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedShippedPack, testing::ValuesIn(PackDamages),
 
 TEST(StartUp, ADamagedDailyListIsToldWhereADayIsPlayedAndTheRestPlaysOn)
 {
+    LogWatch log;
+    log.Allow("Cannot read");
     GameHarness game;
     const QTemporaryDir shipped;
     ShipAnother(game, shipped, "daily.bin", [](const QByteArray& list) { return std::optional(list.left(5000)); });

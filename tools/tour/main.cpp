@@ -44,7 +44,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %s\n", qUtf8Printable(leg), qUtf8Printable(fault));
             ++faults;
         };
-        const LogWatch log(report);
+        LogWatch log(report);
+        // The tour damages shipped files on purpose, which the serializer reports as errors.
+        log.Allow("Cannot read");
         try {
             Tour tour(out, name);
             tour.Game.Options.WindowSize = ParseWindowSize(parser.value(size));

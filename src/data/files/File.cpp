@@ -74,3 +74,8 @@ QStringList Directory::GetFiles(const QString& path, const QString& searchPatter
 {
     return DirectoryOtherPlatforms().GetFiles(path, searchPattern);
 }
+
+QStringList Directory::GetFiles(const QString&)
+{
+    throw std::logic_error("not implemented");
+}

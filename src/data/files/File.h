@@ -27,5 +27,7 @@ bool Exists(const QString& path);
 void CreateDirectory(const QString& path);
 void DeleteDirectory(const QString& path);
 QStringList GetFiles(const QString& path, const QString& searchPattern);
+/// Throws std::logic_error: every listing takes a pattern.
+QStringList GetFiles(const QString& path);
 
 } // namespace Directory

@@ -4,6 +4,7 @@
 #include "data/files/IDataServer.h"
 #include "data/files/Lockit.h"
 #include "data/levels/LevelPack.h"
+#include "framework/base/DebugLogger.h"
 #include "framework/constants/DateTimeExtensions.h"
 #include "framework/settings/AppSettings.h"
 
@@ -95,6 +96,16 @@ IDataServer::Handler Receiver(QObject* owner, const QString& fileName, Callback<
             }};
 }
 
+/// Asks the server. A request that cannot even be made is logged: the local copy serves as it is.
+void Ask(const std::function<void()>& request)
+{
+    try {
+        request();
+    } catch (const std::exception& error) {
+        DebugLogger::LogError(error.what());
+    }
+}
+
 /// Earlier versions kept one date for every language file, and set it when they had stored a download. So it is the
 /// date of the language file that was downloaded last.
 void AdoptSharedLockitDate()
@@ -123,8 +134,10 @@ void FileManager::GetLevelsInfo(const QString& filename, bool force, Callback<co
     const auto storeDate = [](const QDateTime& date) {
         IsDaily ? AppSettings::SetDailyFileDate(date) : AppSettings::SetLevelFileDate(date);
     };
-    server->GetLevelInfo(filename, forceNewVersion, Receiver(this, filename, handler, storeDate),
-                         IsDaily ? AppSettings::DailyFileDate() : AppSettings::LevelFileDate());
+    Ask([&] {
+        server->GetLevelInfo(filename, forceNewVersion, Receiver(this, filename, handler, storeDate),
+                             IsDaily ? AppSettings::DailyFileDate() : AppSettings::LevelFileDate());
+    });
 }
 
 template void FileManager::GetLevelsInfo(const QString&, bool, Callback<const LevelList&>);
@@ -139,7 +152,7 @@ void FileManager::GetOneLanguageLockit(bool force, const QString& locale,
 
     const auto storeDate = [fileName](const QDateTime& date) { AppSettings::SetLockitFileDate(fileName, date); };
     if (auto* server = TryResolve<IDataServer>())
-        server->GetOneLangLockit(fileName, forceNewVersion, Receiver(this, fileName, handler, storeDate));
+        Ask([&] { server->GetOneLangLockit(fileName, forceNewVersion, Receiver(this, fileName, handler, storeDate)); });
 }
 
 void FileManager::GetLocalization(bool force, const Callback<const NewLockitInfo&>& handler)

@@ -40,19 +40,27 @@ QByteArray SaveToBytes(const T& serializableObject)
     return QByteArray::fromStdString(Nrbf::Write(graph));
 }
 
-/// A failure is logged, leaves the file as it was and answers false.
+/// A failure goes to the error log, leaves the file as it was and answers false. The streams are never compressed,
+/// whatever `compressed` asks.
 template <typename T>
-bool SaveToFile(const QString& fileName, const T& serializableObject)
+bool SaveToFile(const QString& fileName, const T& serializableObject, [[maybe_unused]] bool compressed = false)
 {
-    return File::TryWriteAllBytes(fileName, SaveToBytes(serializableObject));
+    try {
+        File::WriteAllBytes(fileName, SaveToBytes(serializableObject));
+        return true;
+    } catch (const FileError& error) {
+        qCritical("Cannot save %s", error.what());
+        return false;
+    }
 }
 
 /// Saves a copy of the object on a worker thread, and returns at once.
 template <typename T>
-void SaveToFileAsync(const QString& fileName, T serializableObject)
+void SaveToFileAsync(const QString& fileName, T serializableObject, bool compressed = false)
 {
-    QThreadPool::globalInstance()->start(
-        [fileName, object = std::move(serializableObject)] { SaveToFile(fileName, object); });
+    QThreadPool::globalInstance()->start([fileName, object = std::move(serializableObject), compressed] {
+        SaveToFile(fileName, object, compressed);
+    });
 }
 
 /// Lets the file be read and written again, where a copy from elsewhere left it read-only.
@@ -74,16 +82,16 @@ std::optional<T> LoadFromStream(QByteArrayView stream)
     return NrbfFormat<T>::Read(graph.Root);
 }
 
-/// A failure is logged and answered with nothing.
+/// A failure goes to the error log and is answered with nothing.
 template <typename T>
 std::optional<T> LoadFromFile(const QString& fileName)
 {
     try {
         return LoadFromStream<T>(File::ReadAllBytes(fileName));
     } catch (const FileError& error) {
-        qWarning("Cannot read %s", error.what());
+        qCritical("Cannot read %s", error.what());
     } catch (const Nrbf::Error& error) {
-        qWarning("Cannot read %s: %s", qUtf8Printable(fileName), error.what());
+        qCritical("Cannot read %s: %s", qUtf8Printable(fileName), error.what());
     }
     return std::nullopt;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data/levels/CalendarConfig.h"
+#include "data/levels/LevelData.h"
 
 #include <span>
-
-struct LevelData;
 
 class ILevelResult
 {
@@ -30,10 +29,14 @@ public:
 
     bool GetWin() const override { return _isWin; }
     int GetScore() const override { return _score; }
-    int GetStars() const override { return 0; }
-    int GetMoves() const override { return 0; }
+    int GetStars() const override { return _stars; }
+    int GetMoves() const override { return _movesLeft; }
 
 private:
     bool _isWin;
+    LevelData _levelData;
+    // Nothing counts them: the stars of a level come from its thresholds, and the moves from the match.
+    int _movesLeft = 0;
     int _score;
+    int _stars = 0;
 };

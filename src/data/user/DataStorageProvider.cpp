@@ -4,7 +4,10 @@
 #include "data/files/File.h"
 #include "data/files/SaveJson.h"
 #include "data/user/CryptoScript.h"
+#include "framework/base/DebugLogger.h"
 #include "platform/storage/Files.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -33,14 +36,30 @@ void DataStorageProvider::OnApplicationPause(bool paused)
         Save();
 }
 
-void DataStorageProvider::Load()
+void DataStorageProvider::Initialize()
+{
+    try {
+        Directory::CreateDirectory(QFileInfo(StorageFilePath()).path());
+    } catch (const FileError& error) {
+        // The state can still be played with; the save tells the player that it failed.
+        qWarning("Cannot make the folder of %s", error.what());
+    }
+    RestoreState();
+    IsComplete = true;
+}
+
+void DataStorageProvider::RestoreState()
 {
     IsComplete = false;
     const QString path = StorageFilePath();
+    // A file that is there is read even at the first launch: the settings that say so may have been lost while the
+    // saves were kept, and writing the start values over it would empty the wallet.
     const bool isSound = File::Exists(path) && ReadFile(path);
     IsComplete = true;
     if (!isSound)
         Save();
+    if (!File::Exists(path))
+        DebugLogger::LogError("DataStorageProvider file doesn't exit = " + path);
 }
 
 bool DataStorageProvider::ReadFile(const QString& path)

@@ -22,8 +22,10 @@ protected:
     void OnCompleteLoad(bool result) { CompleteLoad.Raise(result); }
     void OnApplicationPause(bool paused) override;
 
+    /// Makes the file's folder, and takes the state from the file.
+    virtual void Initialize();
     /// Takes the state from the file. Without a sound file, the state so far is written; a damaged one is kept aside.
-    void Load();
+    virtual void RestoreState();
 
     virtual QString StorageFilePath() const = 0;
     virtual nlohmann::ordered_json GetState() const = 0;

@@ -41,7 +41,7 @@ void UserStorage::Init()
     SetCoins(remote.GetValueInt("start_coin_count"));
     SetKeyCount(remote.GetValueInt("start_key_count"));
 
-    Load();
+    DataStorageProvider::Initialize();
     ReportLoaded();
 
     if (auto* themes = TryResolve<IThemeChoice>()) {
@@ -134,6 +134,8 @@ void UserStorage::RestoreEnergy(int energyCount)
 
 void UserStorage::SetEnergy(int energy)
 {
+    // From above the maximum too: else energy spent from a gift beyond it would leave the period where it began, long
+    // past, and the timer would give the spent units back at once.
     if (_energy >= MaxEnergy && energy < MaxEnergy)
         EnergyRestoringStartTime = Now();
     _energy = energy;

@@ -67,6 +67,7 @@ public:
 protected:
     QString StorageFilePath() const override;
     nlohmann::ordered_json GetState() const override;
+    using DataStorageProvider::RestoreState;
     bool RestoreState(const nlohmann::json& data) override;
 
 private:
@@ -77,6 +78,8 @@ private:
     int _energy = 0;
     int _coins = 0;
     int _keyCount = 0;
+    // 1, the start value that the user file defines, whatever the level lists assume: a file written at the first
+    // launch holds it, and the lists' count of new levels grows from it.
     int _countNewLevel = 1;
     int _dailyScore = 0;
     QList<int> _unlockedBoards;

@@ -105,6 +105,14 @@ void LocalGamesService::IncrementAchievement(const QString& achievement, int ste
     Later(this, std::bind_front(answer, Advance(achievement, [steps](qint64 made, int) { return made + steps; })));
 }
 
+void LocalGamesService::LoadAchievements(Callback<const QStringList&> answer)
+{
+    QStringList ids;
+    for (const IDesktopContent::Achievement& goal : Content().Achievements())
+        ids += goal.Id;
+    Later(this, std::bind_front(answer, ids));
+}
+
 bool LocalGamesService::Advance(const QString& achievement, const std::function<qint64(qint64, int)>& advance)
 {
     const std::vector<IDesktopContent::Achievement> all = Content().Achievements();

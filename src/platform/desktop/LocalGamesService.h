@@ -23,6 +23,7 @@ public:
 
     void ReportProgress(const QString& achievement, double percent, Callback<bool> answer) override;
     void IncrementAchievement(const QString& achievement, int steps, Callback<bool> answer) override;
+    void LoadAchievements(Callback<const QStringList&> answer) override;
 
     void ShowLeaderboard(const QString& leaderboard) override;
     void ShowAchievements() override;

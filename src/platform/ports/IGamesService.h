@@ -61,6 +61,8 @@ public:
     /// 100 percent unlocks the achievement.
     virtual void ReportProgress(const QString& achievement, double percent, Callback<bool> answer) = 0;
     virtual void IncrementAchievement(const QString& achievement, int steps, Callback<bool> answer) = 0;
+    /// The ids of the game's achievements.
+    virtual void LoadAchievements(Callback<const QStringList&> answer) = 0;
 
     /// The service's own screens.
     virtual void ShowLeaderboard(const QString& leaderboard) = 0;

@@ -46,6 +46,7 @@ Routine AdsManager::InitRoutine()
 {
     co_await Until([this] { return RemoteConfig::IsComplete() && _isConceptAccept; });
     Resolve<IAdsSdk>().Start({.PausesApplication = true}, {this, [] { DebugLogger::Log("The ads SDK has started"); }});
+    _isRewardEnabled = true;
     _isInited = true;
 }
 
@@ -73,6 +74,7 @@ Routine AdsManager::RequestRewarded(Callback<> showCallback, Callback<> rewardCa
 
     if (HasRewarded()) {
         showCallback();
+        // Offline by now, the request still ends with closeCallback: without it the caller would wait for ever.
         if (!EndIfOffline(closeCallback))
             ShowRewarded(rewardCallback, closeCallback);
     } else {
@@ -90,6 +92,7 @@ void AdsManager::ShowRewarded(const Callback<>& rewardCallback, const Callback<>
     };
     const auto onFailed = [onClosed](const QString& reason) {
         DebugLogger::LogError("The rewarded ad failed to open: " + reason);
+        // An ad that does not open still ends the request: its caller would otherwise wait for ever.
         onClosed();
     };
 

@@ -32,7 +32,7 @@ public:
 
     bool HasRewarded() const;
     /// Rewarded ads are switched on together with the SDK.
-    bool IsRewardEnabled() const { return _isInited; }
+    bool IsRewardEnabled() const { return _isRewardEnabled && _isInited; }
 
 private:
     /// The SDK cannot be stopped again, so it is asked for nothing more.
@@ -47,5 +47,6 @@ private:
     bool _isInited = false;
     bool _isConceptAccept = false;
     bool _hideApplicationByAds = false;
+    bool _isRewardEnabled = false;
     bool _rewardByTimeoutThisSession = false;
 };

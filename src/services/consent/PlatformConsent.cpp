@@ -69,9 +69,14 @@ void PlatformConsent::OnConsentInfoUpdated(const QString& error)
         _service.LoadForm({this, [this](const QString& loadError) { _isFormLoaded = Succeeded(loadError); }});
 }
 
+bool PlatformConsent::IsConnected()
+{
+    return InternetReachabilityController::IsAvalible();
+}
+
 void PlatformConsent::ShowConsentForm(Callback<bool> onSuccess)
 {
-    if (InternetReachabilityController::IsAvalible())
+    if (IsConnected())
         _formRoutine = RoutineManager::StartRoutineStatic(FormRoutine(std::move(onSuccess)));
     else
         onSuccess(false);

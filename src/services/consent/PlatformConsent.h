@@ -34,6 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The device reports that it can reach the network.
+    static bool IsConnected();
     void OnApplicationUnpause();
     void UpdateConsentInfo();
     void OnConsentInfoUpdated(const QString& error);

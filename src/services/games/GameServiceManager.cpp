@@ -96,8 +96,15 @@ void GameServiceManager::Login(Callback<bool> handler)
 void GameServiceManager::ProcessAuthentication(bool success)
 {
     DebugLogger::Log(success ? "The sign-in has succeeded" : "The sign-in has failed");
-    if (success)
-        OnCompleteAuthorization();
+    if (!success)
+        return;
+    Service().LoadAchievements({this, &GameServiceManager::ProcessLoadedAchievements});
+    OnCompleteAuthorization();
+}
+
+void GameServiceManager::ProcessLoadedAchievements(const QStringList& achievements)
+{
+    DebugLogger::Log(QString("Got %1 achievements").arg(achievements.size()));
 }
 
 void GameServiceManager::EnableCloud()
@@ -145,7 +152,7 @@ QUrl GameServiceManager::GetUserIcon()
     return _userAvatar;
 }
 
-void GameServiceManager::PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error)
+void GameServiceManager::PostUserScore(qint64 score, Callback<const QString&> success, Callback<const QString&> error)
 {
     const auto onAnswer = [this, success, error](bool isConfirmed) {
         if (isConfirmed) {
@@ -169,6 +176,7 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
         QStringList ids;
         for (const IGamesService::Score& score : *scores)
             ids += score.PlayerId;
+        // Not at once with a list still empty: the leaderboard draws the rows it is given, and would stay empty.
         Service().LoadPlayers(ids,
                               {this, [success, scores](const Players& players) { success(Rows(*scores, players)); }});
     };

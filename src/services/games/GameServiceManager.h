@@ -56,7 +56,7 @@ public:
     /// Empty when signed out, and while the service is still loading the picture.
     QUrl GetUserIcon();
 
-    void PostUserScore(int score, Callback<const QString&> success, Callback<const QString&> error) override;
+    void PostUserScore(qint64 score, Callback<const QString&> success, Callback<const QString&> error) override;
     /// `success` runs once the rows are complete.
     void GetScoreLeaderBoard(Callback<const std::vector<UserData>&> success, Callback<const QString&> error);
     /// Answers with the player's own score, if the leaderboard has one.
@@ -87,6 +87,7 @@ private:
     void GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
                      Callback<const QString&> error);
     void OnCompleteAuthorization();
+    void ProcessLoadedAchievements(const QStringList& achievements);
 
     QString _userFirstName;
     QUrl _userAvatar;

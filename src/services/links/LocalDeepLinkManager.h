@@ -16,6 +16,9 @@ public:
     /// No link is taken up any more: the application is closing.
     void Dispose() override;
 
+    /// For a tap on a reminder. Nothing raises it: a reminder's link carries no level, and opens the game as it is.
+    Event<> OnClickByPush;
+
 private:
     void OnLinkReceived(const QString& link, const DeepLinksManager::Query& userData);
     void OpenLevel(const QString& number);

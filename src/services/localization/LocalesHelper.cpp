@@ -41,7 +41,7 @@ constexpr LanguageName AllNames[] = {
 };
 
 /// In the order in which a language's regions stand in for one another.
-constexpr const char* SupportedLocales[] = {
+constexpr const char* supportedLocales[] = {
     "en-US", "ru", "en-CA", "en-GB", "en-AU",   "uk-UA",   "fr-FR", "fr-CA", "es", "es-MX", "de-DE", "pt-PT",
     "pt-BR", "it", "ja-JP", "tr",    "zh-Hans", "zh-Hant", "ko",    "th",    "vi", "pl",    "ar",    "kk-KZ",
 };
@@ -61,12 +61,12 @@ std::span<const LanguageName> LocalesNameMap()
 QString GetLockitLocale(QString code)
 {
     code.replace('_', '-');
-    if (std::ranges::any_of(SupportedLocales, [&](const char* supported) { return code == supported; }))
+    if (std::ranges::any_of(supportedLocales, [&](const char* supported) { return code == supported; }))
         return code;
 
     while (code.contains('-')) {
         code.truncate(code.lastIndexOf('-'));
-        for (const char* supported : SupportedLocales) {
+        for (const char* supported : supportedLocales) {
             if (QLatin1String(supported).startsWith(code))
                 return supported;
         }

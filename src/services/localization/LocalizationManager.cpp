@@ -68,26 +68,26 @@ void LocalizationManager::ReInitialize(LocalesHelper::Locales value)
 
 void LocalizationManager::ReInitialize(const QString& code)
 {
-    _oneLanguageLockit.reset();
+    m_oneLanguageLockit.reset();
     PreferencesWrapper::SetString(ChosenLocaleKey, code);
     Initialize();
 }
 
 QString LocalizationManager::GetString(const QString& key) const
 {
-    if (!_oneLanguageLockit)
+    if (!m_oneLanguageLockit)
         return GetStringForLocale(key, _currentLocale);
-    return WithoutOuterLineBreaks(LookUp(*_oneLanguageLockit, WithoutOuterLineBreaks(key), _currentLocale));
+    return WithoutOuterLineBreaks(LookUp(*m_oneLanguageLockit, WithoutOuterLineBreaks(key), _currentLocale));
 }
 
 QString LocalizationManager::GetStringForLocale(const QString& key, const QString& locale) const
 {
     const QString trimmedKey = WithoutOuterLineBreaks(key);
-    if (!_newLockitInfo) {
+    if (!m_newLockitInfo) {
         qWarning("No texts are loaded to look up %s in", qUtf8Printable(trimmedKey));
         return trimmedKey;
     }
-    return WithoutOuterLineBreaks(LookUp(*_newLockitInfo, trimmedKey, locale));
+    return WithoutOuterLineBreaks(LookUp(*m_newLockitInfo, trimmedKey, locale));
 }
 
 Routine LocalizationManager::WaitForInit()
@@ -120,10 +120,10 @@ void LocalizationManager::ChooseLocale()
 void LocalizationManager::LoadAllLanguages()
 {
     const auto store = [this](const NewLockitInfo& table) {
-        _newLockitInfo = std::make_unique<NewLockitInfo>(table);
+        m_newLockitInfo = std::make_unique<NewLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance()->GetLocalization(_newLockitInfo != nullptr, {this, store});
+    FileManager::Instance()->GetLocalization(m_newLockitInfo != nullptr, {this, store});
 }
 
 void LocalizationManager::LoadCurrentLanguage()
@@ -132,12 +132,12 @@ void LocalizationManager::LoadCurrentLanguage()
         // A download may arrive after the player has switched again.
         if (locale != _currentLocale)
             return;
-        _oneLanguageLockit = std::make_unique<OneLanguageLockitInfo>(table);
+        m_oneLanguageLockit = std::make_unique<OneLanguageLockitInfo>(table);
         LockitUpdated.Raise();
     };
-    FileManager::Instance()->GetOneLanguageLockit(_oneLanguageLockit != nullptr, _currentLocale, {this, store});
+    FileManager::Instance()->GetOneLanguageLockit(m_oneLanguageLockit != nullptr, _currentLocale, {this, store});
 
     // Without a file of its own the language is served by the table of all, and the labels must still follow.
-    if (!_oneLanguageLockit && _newLockitInfo)
+    if (!m_oneLanguageLockit && m_newLockitInfo)
         LockitUpdated.Raise();
 }

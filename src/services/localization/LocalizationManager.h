@@ -23,6 +23,8 @@ public:
     static QString CurrentLocale() { return Instance()._currentLocale; }
     /// The device's language, whichever the player has chosen.
     static QLocale::Language CurrentLanguage();
+    /// The language of the texts that every other one falls back to.
+    static constexpr QLocale::Language DefaultLanguage = QLocale::English;
 
     LocalizationManager();
     ~LocalizationManager() override;
@@ -54,6 +56,6 @@ private:
     void LoadCurrentLanguage();
 
     QString _currentLocale;
-    std::unique_ptr<OneLanguageLockitInfo> _oneLanguageLockit;
-    std::unique_ptr<NewLockitInfo> _newLockitInfo;
+    std::unique_ptr<OneLanguageLockitInfo> m_oneLanguageLockit;
+    std::unique_ptr<NewLockitInfo> m_newLockitInfo;
 };

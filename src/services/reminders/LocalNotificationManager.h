@@ -20,7 +20,7 @@ int GetRandomTitle();
 
 /// Reminds the player to come back, with three repeating notifications whose times are fixed when start-up ends.
 /// A pause clears them; the start and every resume schedule those that still lie ahead.
-class LocalNotificationManager : public Component, public SingleInstance<LocalNotificationManager>
+class LocalNotificationManager : public Component, public IInitializable, public SingleInstance<LocalNotificationManager>
 {
 public:
     /// What a notification's link leads to; the name of a value is the link's host.
@@ -33,6 +33,8 @@ public:
 
     static QString NameOf(CallbackType type);
 
+    /// The container's start-up hook. The container holds the one instance, and nothing is scheduled before Init.
+    void Initialize() override {}
     void Init();
     void CancelAll();
     void CancelID(int id, bool repeat);

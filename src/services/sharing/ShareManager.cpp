@@ -24,12 +24,12 @@ std::optional<QByteArray> WriteBoardPicture(const QString& path)
     return png;
 }
 
-void LogShareResult(const IShareSheet::Outcome& outcome)
+} // namespace
+
+void ShareManager::shareImageHandler(const IShareSheet::Outcome& outcome)
 {
     DebugLogger::Log("Share result: " + outcome.Result + ", selected app: " + outcome.Target);
 }
-
-} // namespace
 
 void ShareManager::Init()
 {
@@ -50,19 +50,19 @@ void ShareManager::ShareImageBoard()
         .Url = AppPath::AppURL(),
     };
     if (WriteBoardPicture(picture.File))
-        Resolve<IShareSheet>().SharePicture(picture, {this, LogShareResult});
+        Resolve<IShareSheet>().SharePicture(picture, {this, &ShareManager::shareImageHandler});
     else
-        LogShareResult({.Result = "NotShared"});
+        shareImageHandler({.Result = "NotShared"});
 }
 
-void ShareManager::SaveIntoGallery(const QString& imageId, const QString& description, Callback<bool> handler)
+void ShareManager::SaveIntoGallery(const QString& image_id, const QString& description, Callback<bool> handler)
 {
     const auto finish = [handler](bool success) {
         handler(success);
         DebugLogger::Log(QString("SaveIntoGalleryCallbachHandler: ") + (success ? "True" : "False"));
     };
 
-    const QString fileName = "tavrin_" + imageId + ".png";
+    const QString fileName = "tavrin_" + image_id + ".png";
     if (const auto png = WriteBoardPicture(AppPath::SavesOtherPath() + fileName))
         Resolve<IGallery>().Save(*png, description, fileName, {this, finish});
     else

@@ -4,9 +4,11 @@
 #include "data/files/Lockit.h"
 #include "framework/settings/AppSettings.h"
 #include "platform/nrbf/Samples.h"
+#include "support/LogWatch.h"
 #include "support/fakes/FailingDisk.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -44,9 +46,28 @@ TEST_F(FileManagerTest, KeepsANewerCopyAndItsDateApartFromTheOtherFiles)
     EXPECT_EQ(Server.Requests[AppPath::DailyFile].Since, ServerDate);
 }
 
+TEST_F(FileManagerTest, ARequestThatCannotBeMadeIsLoggedAndTheLocalCopyServes)
+{
+    Server.Refusal = "the data server's address is no address";
+    Launch();
+    EXPECT_EQ(LevelCount(), 5u);
+
+    Resolve<Configuration>().Development = true;
+    LogWatch log;
+    QObject owner;
+    int handed = 0;
+    FileManager::Instance()->GetLevelsInfo<QStringList>(AppPath::DailyFile, false,
+                                                        {&owner, [&handed](const QStringList&) { ++handed; }});
+    FileManager::Instance()->GetOneLanguageLockit(false, "it", {&owner, [](const OneLanguageLockitInfo&) {}});
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(log.Count("the data server's address is no address"), 2);
+}
+
 TEST_F(FileManagerTest, ForcesTheRequestWhenThereIsNoReadableCopy)
 {
     File::WriteAllText(ShippedPath(AppPath::LevelsFile), "no stream");
+    LogWatch log;
+    log.Allow("Cannot read");
     Launch();
     EXPECT_FALSE(Catalogue().InitCompete);
     EXPECT_TRUE(Server.Requests[AppPath::LevelsFile].Force);
@@ -89,7 +110,8 @@ TEST_F(FileManagerTest, UsesADownloadThatCannotBeSavedButDoesNotStoreItsDate)
 {
     Launch();
     const FailingDisk disk(Files::WriteStep::Write, AppPath::LevelsFile);
-    Deliver(AppPath::LevelsFile, MakePack(6));
+    // The error log, which the tests count as a failure, has the cause.
+    EXPECT_NONFATAL_FAILURE(Deliver(AppPath::LevelsFile, MakePack(6)), "Cannot save");
 
     EXPECT_EQ(LevelCount(), 6u);
     EXPECT_LT(AppSettings::LevelFileDate(), ServerDate);

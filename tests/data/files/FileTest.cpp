@@ -27,7 +27,16 @@ TEST(File, CopiesOverATargetAndRemovesWholeFolders)
     File::Copy(folder.filePath("a/b/from"), folder.filePath("a/to"));
     EXPECT_EQ(File::ReadAllText(folder.filePath("a/to")), "new");
     EXPECT_EQ(Directory::GetFiles(folder.filePath("a"), "*"), QStringList{folder.filePath("a/to")});
+    EXPECT_THROW(Directory::GetFiles(folder.filePath("a")), std::logic_error) << "a listing takes a pattern";
 
     Directory::DeleteDirectory(folder.filePath("a"));
     EXPECT_FALSE(Directory::Exists(folder.filePath("a")));
+}
+
+TEST(Serializer, WritesTheSameStreamWhetherOrNotCompressionIsAskedFor)
+{
+    const QTemporaryDir folder;
+    const QStringList list{"one", "two"};
+    ASSERT_TRUE(Serializer::SaveToFile(folder.filePath("compressed.bin"), list, true));
+    EXPECT_EQ(File::ReadAllBytes(folder.filePath("compressed.bin")), Serializer::SaveToBytes(list));
 }

@@ -4,6 +4,7 @@
 #include "platform/nrbf/Samples.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 using enum LevelTargetEnum;
 
@@ -36,7 +37,9 @@ TEST(LevelPack, IsNotMistakenForAnotherFile)
     EXPECT_THROW(Serializer::LoadFromStream<QStringList>(NrbfSample("Levels.bin")), Nrbf::Error);
     EXPECT_THROW(Serializer::LoadFromStream<LevelList>(NrbfSample("localization.bin")), Nrbf::Error);
     EXPECT_EQ(Serializer::LoadFromStream<LevelList>(Nrbf::Write({})), std::nullopt);
-    EXPECT_EQ(Serializer::LoadFromFile<LevelList>("/no/such/file"), std::nullopt);
+    // Not thrown, but in the error log, which the tests count as a failure.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Serializer::LoadFromFile<LevelList>("/no/such/file"), std::nullopt),
+                            "Cannot read /no/such/file");
 }
 
 TEST(LevelPack, CheckFindsWhatTheGameCouldNotRelyOn)

@@ -60,6 +60,10 @@ public:
         Later(this, std::bind_front(answer, true));
     }
 
+    void LoadAchievements(Callback<const QStringList&> answer) override
+    {
+        Later(this, std::bind_front(answer, QStringList(Achievements.keys())));
+    }
     void ShowLeaderboard(const QString&) override { ++ScreensShown; }
     void ShowAchievements() override { ++ScreensShown; }
 
