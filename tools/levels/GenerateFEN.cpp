@@ -145,15 +145,20 @@ void GenerateFEN::GenerateDailyLevels()
     bool hasGap = false;
     for (int number = 0; number < MaxDailySources; ++number) {
         const QString path = DailySourcePath(number);
-        const bool exists = File::Exists(path);
-        if (const auto level = exists ? Level::FromXml(File::ReadAllText(path)) : std::nullopt) {
+        std::optional<Level> level;
+        try {
+            level = Level::FromXml(File::ReadAllText(path));
+            if (!level)
+                Log(path + " is no level file");
+        } catch (const FileError& error) {
+            Log(error.what());
+        }
+        if (level) {
             fens.append(level->FEN.StartPosition);
             hasGap = firstMissing.has_value();
-            continue;
+        } else {
+            firstMissing = firstMissing.value_or(number);
         }
-        if (exists)
-            Log(path + " is no level file");
-        firstMissing = firstMissing.value_or(number);
     }
     if (fens.isEmpty())
         throw BuilderError("there are no daily sources such as " + DailySourcePath(0));
@@ -189,12 +194,15 @@ void GenerateFEN::UpdateView()
     const auto describe = [](const std::optional<LevelList>& list) {
         if (!list || list->empty())
             return QString("no levels");
-        const auto [indexMin, indexMax] = std::ranges::minmax(*list, {}, &LevelData::LevelNumber);
-        return QString("%1 levels, numbered %2 to %3")
-            .arg(list->size())
-            .arg(indexMin.LevelNumber)
-            .arg(indexMax.LevelNumber);
+        const auto [lowest, highest] = std::ranges::minmax(*list, {}, &LevelData::LevelNumber);
+        return QString("%1 levels, numbered %2 to %3").arg(list->size()).arg(lowest.LevelNumber).arg(highest.LevelNumber);
     };
+    if (levelsBuild && !levelsBuild->empty()) {
+        const auto [lowest, highest] = std::ranges::minmax(*levelsBuild, {}, &LevelData::LevelNumber);
+        index = static_cast<int>(levelsBuild->size());
+        indexMin = lowest.LevelNumber;
+        indexMax = highest.LevelNumber;
+    }
     Log(QString("Collected: %1 positions").arg(lines.size()));
     Log("Working list: " + describe(levels));
     Log("Pack: " + describe(levelsBuild));

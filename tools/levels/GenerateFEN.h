@@ -53,7 +53,7 @@ public:
     void SaveMergeBIN();
     /// Writes the working list to "Levels_new.level".
     void SaveTXT();
-    /// Logs how much there is of everything.
+    /// Logs how much there is of everything, and the pack's numbers from indexMin to indexMax.
     void UpdateView();
 
     int LEVEL_COUNT = 50;
@@ -64,6 +64,14 @@ public:
     QList<int> steps; ///< The moves to mate of each line.
     std::optional<LevelList> levels;
     std::optional<LevelList> levelsBuild;
+
+    // Kept as the tool has always had them; no step reads them.
+    int id = -1;
+    bool isFirstLaunch = true;
+    /// The pack's size, and its lowest and highest level number, as UpdateView found them.
+    int index = 0;
+    int indexMin = 0;
+    int indexMax = 0;
 
 private:
     bool TakePositions(const QString& html);

@@ -43,6 +43,8 @@ void GenerateFEN::LoadFEN(const QUrl& page)
 {
     for (int fruitless = 0; lines.size() < LEVEL_COUNT;) {
         Log(QString("Find level = %1").arg(lines.size()));
+        // A page without a position, such as a page of errors, is one more fruitless page: ending the collection on
+        // it would leave it short of its count without a word.
         fruitless = LoadHtml(page) ? 0 : fruitless + 1;
         if (fruitless == MaxFruitlessPages)
             throw BuilderError(QString("%1 pages in a row failed or added nothing").arg(fruitless));

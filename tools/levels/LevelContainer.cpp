@@ -55,12 +55,6 @@ void ReadChildren(QXmlStreamReader& reader, const QString& group, Level& level)
     }
 }
 
-Level WithLock(Level level, bool isLock)
-{
-    level.Lock = isLock;
-    return level;
-}
-
 } // namespace
 
 QString Level::ToXml() const
@@ -102,23 +96,23 @@ std::optional<Level> Level::FromXml(const QString& xml)
 LevelContainer::LevelContainer(const QString& playerMove, const QString& fen, const QString& timeType,
                                const QString& levelType, const QString& pieceColor, const QString& description,
                                bool isLock)
-    : Level{.Stars = {"0", "0", "0"},
-            .FEN = {fen},
-            .MathInfo = {"Player vs A.I.", "Collections of chess problems", description},
-            .PlayerMove = playerMove,
-            .TimeType = timeType,
-            .TimeToStep = "30",
-            .TimeToGame = "3600",
-            .LevelType = levelType,
-            .TimeToStrength = "3",
-            .PieceColor = pieceColor,
-            .WaitMove = "1",
-            .Lock = isLock}
-{}
+    : PlayerMove(playerMove),
+      FEN(fen),
+      TimeType(timeType),
+      LevelType(levelType),
+      PieceColor(pieceColor),
+      Description(description),
+      IsLock(isLock)
+{
+    BuildLevel();
+}
 
 LevelContainer::LevelContainer(const LevelContainer& level, const QString& fileName, bool isLock)
-    : LevelContainer(WithLock(level.Level, isLock))
+    : LevelContainer(level.PlayerMove, level.FEN, level.TimeType, level.LevelType, level.PieceColor, "", isLock)
 {
+    GenerateXML();
+    qInfo("%s", qUtf8Printable(XML));
+    File::Delete(fileName);
     Save(fileName);
 }
 
@@ -128,6 +122,22 @@ LevelContainer::LevelContainer(const ::Level& level)
 {
     GenerateXML();
     qInfo("%s", qUtf8Printable(XML));
+}
+
+void LevelContainer::BuildLevel()
+{
+    Level = {.Stars = {"0", "0", "0"},
+             .FEN = {FEN},
+             .MathInfo = {"Player vs A.I.", "Collections of chess problems", Description},
+             .PlayerMove = PlayerMove,
+             .TimeType = TimeType,
+             .TimeToStep = "30",
+             .TimeToGame = "3600",
+             .LevelType = LevelType,
+             .TimeToStrength = "3",
+             .PieceColor = PieceColor,
+             .WaitMove = "1",
+             .Lock = IsLock};
 }
 
 void LevelContainer::GenerateXML()

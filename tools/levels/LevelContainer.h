@@ -47,7 +47,7 @@ class LevelContainer
 public:
     LevelContainer(const QString& playerMove, const QString& fen, const QString& timeType, const QString& levelType,
                    const QString& pieceColor, const QString& description, bool isLock);
-    /// A copy without the description, saved at once.
+    /// A copy without the description, saved at once over whatever the file held.
     LevelContainer(const LevelContainer& level, const QString& fileName, bool isLock);
     /// A copy without the description, with its XML generated.
     explicit LevelContainer(const ::Level& level);
@@ -56,7 +56,19 @@ public:
     /// Writes XML as it was last generated. Throws FileError.
     void Save(const QString& fileName);
 
-    ::Level Level;
+    /// As last generated.
     QString XML;
+    QString PlayerMove;
+    QString FEN;
+    QString TimeType;
+    QString LevelType;
+    QString PieceColor;
+    QString Description;
     bool IsSave = false;
+    bool IsLock = false;
+    ::Level Level;
+
+private:
+    /// The Level of the values above.
+    void BuildLevel();
 };

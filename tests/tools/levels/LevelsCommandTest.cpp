@@ -226,6 +226,7 @@ TEST_F(LevelsCommandTest, MakesTheDailyListFromXmlAndReportsAGap)
     EXPECT_EQ(Run("daily"), 1);
 
     EXPECT_THAT(Errors.str(), HasSubstr("ltemp_2.xml"));
+    EXPECT_THAT(Out.str(), HasSubstr((Path("4/ltemp_4.xml") + ": there is no such file").toStdString()));
     const QStringList fens{Position(0), Position(1), Position(3)};
     EXPECT_EQ(Serializer::LoadFromFile<QStringList>(Path("daily.bin")), fens);
     EXPECT_EQ(File::ReadAllText(Path("daily.level")), "[\"" + fens.join("\",\"") + "\"]");
@@ -234,9 +235,16 @@ TEST_F(LevelsCommandTest, MakesTheDailyListFromXmlAndReportsAGap)
 TEST_F(LevelsCommandTest, ALevelKeepsTheXmlFormat)
 {
     const LevelContainer source("2", "8/8", "6", "3", "-1", "Left <out>", false);
+    File::WriteAllText(Path("level.xml"), QString("older and longer ").repeated(100));
     const LevelContainer copy(source, Path("level.xml"), true);
 
+    EXPECT_FALSE(source.IsSave);
     EXPECT_TRUE(copy.IsSave);
+    EXPECT_EQ((QStringList{copy.PlayerMove, copy.FEN, copy.TimeType, copy.LevelType, copy.PieceColor}),
+              (QStringList{"2", "8/8", "6", "3", "-1"}));
+    EXPECT_EQ(source.Description, "Left <out>");
+    EXPECT_TRUE(copy.Description.isEmpty()) << "a copy leaves the description out";
+    EXPECT_TRUE(copy.IsLock);
     EXPECT_EQ(File::ReadAllText(Path("level.xml")).remove(QRegularExpression("\n *")),
               R"(<?xml version="1.0" encoding="UTF-8"?><Level xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
               R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema"><Stars><Star1>0</Star1><Star2>0</Star2><Star3>0</Star3>)"
