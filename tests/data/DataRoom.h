@@ -64,7 +64,7 @@ public:
         Container& container = _container.emplace();
         container.Bind<FrameLoop>();
         container.Bind<AppFolders>(AppFolders{_folder.filePath("data"), _folder.filePath("shipped")});
-        container.Bind<Configuration>();
+        container.Bind<Configuration>(Settings);
         container.Bind<Preferences>(_folder.filePath("preferences.json"));
         container.Provide<IClock>(Clock);
         container.Provide<IDevice>(Device);
@@ -99,6 +99,7 @@ public:
         return progress;
     }
 
+    Configuration Settings;
     FakeClock Clock;
     FakeDevice Device;
     FakeNetworkStatus Network;

@@ -3,6 +3,8 @@
 #include "data/user/EnergyRestoreTimer.h"
 #include "framework/settings/PreferencesKeys.h"
 #include "platform/storage/Files.h"
+#include "support/LogWatch.h"
+#include "support/fakes/FailingDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +61,17 @@ TEST_F(UserStorageTest, AFirstStartWritesTheStartValues)
               R"("UserThemesPieceId ":0,"JSONUserUserCountNewLevel":1,"JSONUserCoinsCount":50,"JSONUserKeyCount":3,)"
               R"("JSONUserKeyDailyScore":0,"JSONUserUnlockBoardThemes":"[]","JSONUserUnlockPieceThemes":"[]",)"
               R"("JSONUserCompleteDaily":"[]"})");
+}
+
+TEST_F(UserStorageTest, AFirstStartThatCannotWriteTheFileSaysSoAndPlaysOn)
+{
+    Settings.Development = true;
+    const LogWatch log;
+    const FailingDisk disk(Files::WriteStep::Write, AppPath::UserDataFile);
+    Launch();
+
+    EXPECT_TRUE(log.Contains("DataStorageProvider file doesn't exit = " + UserPath()));
+    EXPECT_EQ(User().Coins(), 50);
 }
 
 TEST_F(UserStorageTest, LoadingWritesNothingAndKeepsBoughtThemesChosen)
