@@ -18,11 +18,12 @@ void ReadValue(const std::string& input)
 
 int main(int argc, char** argv)
 {
-    const IConfigSource::Values defaults = RemoteDefaults();
     std::vector<std::string> seeds;
-    for (const char* key :
-         {"_delay_show_rateus", "_daily_offer_config", "_shop_other_config", "_enable_default_lockit"})
-        seeds.push_back(defaults[key].toStdString());
+    for (const auto& [key, value] : RemoteDefaults()) {
+        if (QStringList{"_delay_show_rateus", "_daily_offer_config", "_shop_other_config", "_enable_default_lockit"}
+                .contains(key))
+            seeds.push_back(value.toString().toStdString());
+    }
 
     return Fuzz::Run(
         argc, argv,

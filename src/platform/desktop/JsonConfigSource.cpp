@@ -34,9 +34,11 @@ JsonConfigSource::JsonConfigSource(QUrl address, QString shippedFile, QString ca
     : _address(std::move(address)), _shippedFile(std::move(shippedFile)), _cacheFile(std::move(cacheFile))
 {}
 
-void JsonConfigSource::SetDefaults(const Values& defaults, Callback<> done)
+void JsonConfigSource::SetDefaults(const Defaults& defaults, Callback<> done)
 {
-    _defaults = defaults;
+    _defaults.clear();
+    for (const auto& [key, value] : defaults)
+        _defaults.insert(key, TextOf(value));
     done();
 }
 

@@ -16,7 +16,7 @@ public:
     JsonConfigSource(QUrl address, QString shippedFile, QString cacheFile);
 
     void SetSettings(const Settings& settings) override { _settings = settings; }
-    void SetDefaults(const Values& defaults, Callback<> done) override;
+    void SetDefaults(const Defaults& defaults, Callback<> done) override;
     void FetchAndActivate(Callback<> ended) override;
     Values AllValues() const override;
 

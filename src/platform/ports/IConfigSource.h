@@ -3,6 +3,8 @@
 #include "platform/engine/Callback.h"
 
 #include <QHash>
+#include <QList>
+#include <QVariant>
 
 #include <chrono>
 
@@ -11,6 +13,8 @@ class IConfigSource
 {
 public:
     using Values = QHash<QString, QString>;
+    /// In their order, each a bool, an int or a text.
+    using Defaults = QList<std::pair<QString, QVariant>>;
 
     struct Settings
     {
@@ -20,9 +24,17 @@ public:
 
     virtual ~IConfigSource() = default;
     virtual void SetSettings(const Settings& settings) = 0;
-    virtual void SetDefaults(const Values& defaults, Callback<> done) = 0;
+    virtual void SetDefaults(const Defaults& defaults, Callback<> done) = 0;
     /// `ended` is called whatever the outcome.
     virtual void FetchAndActivate(Callback<> ended) = 0;
-    /// The activated values, and the defaults of the keys that have none.
+    /// The activated values, and the defaults of the keys that have none, as their text.
     virtual Values AllValues() const = 0;
+
+    /// A default as a value reads: "True" or "False", the digits of a number, or the text itself.
+    static QString TextOf(const QVariant& value)
+    {
+        if (value.typeId() == QMetaType::Bool)
+            return value.toBool() ? "True" : "False";
+        return value.toString();
+    }
 };

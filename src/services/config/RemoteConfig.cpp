@@ -91,11 +91,10 @@ void RemoteConfig::Complete()
 
 std::optional<QString> RemoteConfig::Find(const QString& key) const
 {
-    for (const IConfigSource::Values* values : {&_values, &_defaults}) {
-        if (const auto value = values->find(key); value != values->end())
-            return *value;
-    }
-    return std::nullopt;
+    if (const auto value = _values.find(key); value != _values.end())
+        return *value;
+    const auto value = std::ranges::find(_defaults, key, &std::pair<QString, QVariant>::first);
+    return value != _defaults.end() ? std::optional(IConfigSource::TextOf(value->second)) : std::nullopt;
 }
 
 QString RemoteConfig::GetValueStr(const QString& key) const

@@ -56,7 +56,7 @@ private:
     void Complete();
     std::optional<QString> Find(const QString& key) const;
 
-    IConfigSource::Values _defaults;
+    IConfigSource::Defaults _defaults;
     IConfigSource::Values _values;
     bool _isComplete = false;
 };

@@ -2,5 +2,5 @@
 
 #include "platform/ports/IConfigSource.h"
 
-/// The built-in value of every remote key, as text.
-IConfigSource::Values RemoteDefaults();
+/// The built-in value of every remote key, in the order in which they are handed to the service SDK.
+IConfigSource::Defaults RemoteDefaults();

@@ -27,6 +27,7 @@ void ServicesInit::OnAdvertisingId(const QString& id, bool isTrackingEnabled)
 
 void ServicesInit::OnDependenciesChecked(const IServiceSdk::DependencyStatus& status)
 {
+    _dependencyStatus = status;
     if (!status.IsAvailable) {
         DebugLogger::LogError("The dependencies of the service SDK were not resolved: " + status.Name);
         return;

@@ -9,6 +9,8 @@ class ServicesInit : public QObject, public IInitializable, public SingleInstanc
 {
 public:
     static bool IsComplete() { return Instance()._isComplete; }
+    /// The SDK's answer to its check, unavailable for another reason until that has come.
+    static IServiceSdk::DependencyStatus GetDependencyStatus() { return Instance()._dependencyStatus; }
 
     void Initialize() override;
 
@@ -20,5 +22,6 @@ private:
     void HandOverUserId() const;
 
     QString _userId;
+    IServiceSdk::DependencyStatus _dependencyStatus;
     bool _isComplete = false;
 };

@@ -60,15 +60,36 @@ TEST_F(RemoteConfigTest, ASlowFetchIsNotWaitedForAndStillCounts)
     EXPECT_EQ(Signals, 2);
 }
 
+TEST_F(RemoteConfigTest, HandsItsDefaultsToTheSdkInTheirOrderAndOfTheirKinds)
+{
+    UseFakeSdk();
+    Start();
+    Game.Wait(1);
+
+    using Default = std::pair<QString, QVariant>;
+    const IConfigSource::Defaults& handed = Sdk.HandedDefaults;
+    ASSERT_EQ(handed.size(), 33);
+    EXPECT_EQ(handed[0], (Default{"_enable_ads", true}));
+    EXPECT_EQ(handed[0].second.typeId(), QMetaType::Bool);
+    EXPECT_EQ(handed[5], (Default{"_delay_show_inter", 180}));
+    EXPECT_EQ(handed[5].second.typeId(), QMetaType::Int);
+    EXPECT_EQ(handed[7], (Default{"_delay_show_rateus", "{level:[5, 15 ,25]}"}));
+    EXPECT_EQ(handed.back().first, "calendar_config_1");
+    EXPECT_EQ(Config().GetValueStr("_enable_cloud"), "true") << "the SDK's value";
+    EXPECT_EQ(Config().GetValueStr("_enable_ads"), "True") << "a bool default as it reads";
+}
+
 TEST_F(RemoteConfigTest, TheBuiltInValuesAnswerWithoutTheSdk)
 {
     UseFakeSdk();
     Sdk.IsAvailable = false;
     Start();
+    EXPECT_EQ(ServicesInit::GetDependencyStatus().Name, "UnavailableOther") << "before the check has answered";
     EXPECT_EQ(Config().GetValueInt("_delay_show_inter"), 180);
     Game.Wait(5);
 
     EXPECT_FALSE(ServicesInit::IsComplete());
+    EXPECT_EQ(ServicesInit::GetDependencyStatus().Name, "UnavailableMissing");
     EXPECT_TRUE(RemoteConfig::IsComplete());
     EXPECT_TRUE(Config().GetValueBool("_enable_ads"));
     EXPECT_EQ(Config().GetValueInt("start_hint_count"), 0);

@@ -34,7 +34,7 @@ public:
     {
         AnswerCheck = answer;
         if (!IsCheckSilent)
-            Later(this, [this] { AnswerCheck({IsAvailable}); });
+            Later(this, [this] { AnswerCheck({IsAvailable, IsAvailable ? "Available" : "UnavailableMissing"}); });
     }
 
     void EnableAnalytics() override {}
@@ -53,7 +53,11 @@ public:
     void RecordError(const QString& message) override { CrashLog += message; }
 
     void SetSettings(const Settings&) override {}
-    void SetDefaults(const Values&, Callback<> done) override { done(); }
+    void SetDefaults(const Defaults& defaults, Callback<> done) override
+    {
+        HandedDefaults = defaults;
+        done();
+    }
     void FetchAndActivate(Callback<> ended) override
     {
         EndFetch = ended;
@@ -77,6 +81,7 @@ public:
     bool IsTrackingEnabled = false;
     bool IsEngineLogEnabled = false;
     Values RemoteValues{{"start_hint_count", "15"}, {"_enable_cloud", "true"}};
+    Defaults HandedDefaults;
 
     Callback<const DependencyStatus&> AnswerCheck;
     Callback<> EndFetch;
