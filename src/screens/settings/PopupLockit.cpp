@@ -20,10 +20,11 @@ void UILockitItem::Init(const QString& lockit, bool isActive, const QUrl& textur
 
 void PopupLockit::FillUIElementsInfo()
 {
+    const LockitConfig flags = LockitConfig::Load();
     for (const LocalesHelper::Language& language : LocalesHelper::LocalesMap()) {
         auto* row = Templates::Instance().Instantiate<UILockitItem>(*item, grid);
         row->Init(language.Code, language.Code == ::LocalizationManager::CurrentLocale(),
-                  LockitConfig::GetTexture(language.Code), {this, &PopupLockit::OnClickItem});
+                  flags.GetTexture(language.Code), {this, &PopupLockit::OnClickItem});
         _items.push_back(row);
     }
 }

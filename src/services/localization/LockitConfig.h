@@ -2,10 +2,25 @@
 
 #include <QUrl>
 
-/// The flags of the language list.
-namespace LockitConfig {
+#include <vector>
 
-/// The flag of exactly this locale code, or an empty address.
-QUrl GetTexture(const QString& code);
+/// The flag of one locale code.
+struct LockitHelper
+{
+    QString Lokit;
+    /// A file of the assets folder.
+    QString Map;
+};
 
-} // namespace LockitConfig
+/// The flags of the language list, as the resource "LockitConfig" gives them.
+class LockitConfig
+{
+public:
+    /// The resource. Without it, or where it cannot be read, the list shows no flags.
+    static LockitConfig Load();
+
+    /// The flag of exactly this locale code, or an empty address.
+    QUrl GetTexture(const QString& code) const;
+
+    std::vector<LockitHelper> LokitsMap;
+};

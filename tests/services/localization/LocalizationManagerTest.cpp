@@ -3,6 +3,8 @@
 #include "data/files/AppPath.h"
 #include "data/files/Lockit.h"
 #include "services/ServicesRoom.h"
+#include "platform/ui/Sprite.h"
+#include "services/localization/LockitConfig.h"
 #include "services/localization/LockitLookup.h"
 #include "support/LoopbackServer.h"
 
@@ -58,6 +60,21 @@ TEST(LocalesHelper, NamesEveryLanguageOfTheListInItsOrder)
     }
     EXPECT_STREQ(codes.front().Code, "en-US");
     EXPECT_STREQ(names.back().Name, "عربي");
+}
+
+TEST_F(LocalizationManagerTest, TheFlagsResourceGivesEveryLanguageItsOwnFlagAndOnlyByItsExactCode)
+{
+    StartServices();
+    const LockitConfig flags = LockitConfig::Load();
+
+    ASSERT_EQ(flags.LokitsMap.size(), LocalizationManager::GetLockitSupport().size());
+    for (const LocalesHelper::Language& language : LocalizationManager::GetLockitSupport()) {
+        const QUrl flag = flags.GetTexture(language.Code);
+        EXPECT_EQ(flag, AssetUrl(QString("flags/%1.svg").arg(language.Code)));
+        EXPECT_TRUE(QFile::exists(':' + flag.path())) << language.Code;
+    }
+    EXPECT_TRUE(flags.GetTexture("pt").isEmpty());
+    EXPECT_TRUE(flags.GetTexture("pt_BR").isEmpty());
 }
 
 TEST(LockitLookup, FallsBackByLanguageAndThenToEnglish)
