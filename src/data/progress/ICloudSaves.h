@@ -23,7 +23,8 @@ public:
     /// Uploads a save file; with `forceUpdateList`, the list of saved levels first.
     virtual void SendSaveGame(const RequestInfo& request, Callback<bool> header, bool forceUpdateList) = 0;
     virtual void SendListGame(Callback<bool> header) = 0;
-    /// Fetches what other devices have saved. `header` is given true once save files have been replaced.
+    /// Fetches what other devices have saved. `header` is given false at once, and true once the save files that were
+    /// downloaded have been taken or passed over.
     virtual void LoadSaveGame(Callback<bool> header) = 0;
     virtual void Delete(const RequestInfo& request, Callback<> header) = 0;
 };

@@ -15,8 +15,8 @@ void LevelsStorage::SetNewAllScore()
 
 void LevelsStorage::SyncFromCloud()
 {
-    const auto onAnswer = [this](bool filesWereReplaced) {
-        if (!filesWereReplaced)
+    const auto onAnswer = [this](bool isSynced) {
+        if (!isSynced)
             return;
         AppPath::LoadLevels();
         LevelManager::Instance().Initialized({this, &LevelsStorage::ReloadAfterSync});

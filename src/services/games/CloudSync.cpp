@@ -132,6 +132,7 @@ void CloudSync::Download(const LevelListItem& entry)
         EndStep();
     };
     ++_openSteps;
+    _hasDownloaded = true;
     _queue.Read(RequestFor(entry.LevelNumber, entry.IsCustom, false), {this, onRead});
 }
 
@@ -166,7 +167,6 @@ void CloudSync::Replace(const LevelProgress& cloud, const QByteArray& bytes)
         return;
     DebugLogger::Log("[SyncCloud] Save File Path = " + target);
     UnsentSaves::Remove(file.fileName);
-    _hasReplaced = true;
 }
 
 void CloudSync::EndStep()
@@ -187,8 +187,8 @@ void CloudSync::Finish()
         }
     }
 
-    // After a replacement the store reloads, and posts its score and its list by itself.
-    if (_hasReplaced) {
+    // After downloads the store reloads, and posts its score and its list by itself.
+    if (_hasDownloaded) {
         _header(true);
     } else {
         storage.SetNewAllScore();

@@ -13,7 +13,7 @@ class CloudSync : public QObject
 {
 public:
     static RequestInfo ListRequest();
-    /// `header` is given true at the end if save files were replaced, and is not called otherwise.
+    /// `header` is given true once the levels that it downloaded have come, and is not called when it downloaded none.
     static void Start(CloudQueue& queue, Callback<bool> header);
 
     /// Use Start. The queue owns a synchronisation until it ends.
@@ -35,5 +35,5 @@ private:
     /// The levels of which the cloud has a copy that need not be sent again.
     std::set<Level> _inCloud;
     int _openSteps = 1;
-    bool _hasReplaced = false;
+    bool _hasDownloaded = false;
 };

@@ -180,7 +180,9 @@ TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)
 
     Games().LoadSaveGame(Record());
     Game.Step(FramesToSettle);
-    EXPECT_THAT(Answers, ElementsAre(false)) << "a second sync has nothing to replace";
+    EXPECT_THAT(Answers, ElementsAre(false, true)) << "a second sync replaces nothing, but has downloaded levels";
+    for (int number = RichLevel; const Case& each : cases)
+        EXPECT_EQ(Storage().FindProgress(number++)->Score, each.Score) << each.What;
 }
 
 TEST_F(CloudCopiesTest, ASyncDoesNotTakeBackTheMovesThatWereSavedOnClosing)
