@@ -26,19 +26,21 @@ void FolderSavedGames::Commit(const QString& name, const QByteArray& bytes, Call
     Later(this, std::bind_front(answer, path && Files::WriteAtomically(*path, bytes)));
 }
 
-void FolderSavedGames::Read(const QString& name, Callback<const std::optional<QByteArray>&> answer)
+void FolderSavedGames::Read(const QString& name, Callback<Status, const QByteArray&> answer)
 {
-    std::optional<QByteArray> content;
-    if (const std::optional<QString> path = PathOf(name)) {
-        const QFileInfo file(*path);
-        const bool isPlain = file.isFile() && !file.isSymLink();
-        // Whatever else stands there, such as a link to some other file, is no saved game, and the next save of
-        // this one takes its place.
-        if (!isPlain && (file.exists() || file.isSymLink()))
-            qWarning("%s is passed over: it is not a plain file", qUtf8Printable(*path));
-        content = isPlain ? Files::ReadPlainFile(*path, LargestSavedGame) : QByteArray();
+    const std::optional<QString> path = PathOf(name);
+    if (!path) {
+        Later(this, std::bind_front(answer, Status::BadInputError, QByteArray()));
+        return;
     }
-    Later(this, std::bind_front(answer, content));
+    const QFileInfo file(*path);
+    const bool isPlain = file.isFile() && !file.isSymLink();
+    // Whatever else stands there, such as a link to some other file, is no saved game, and the next save of this one
+    // takes its place.
+    if (!isPlain && (file.exists() || file.isSymLink()))
+        qWarning("%s is passed over: it is not a plain file", qUtf8Printable(*path));
+    const std::optional<QByteArray> content = isPlain ? Files::ReadPlainFile(*path, LargestSavedGame) : QByteArray();
+    Later(this, std::bind_front(answer, content ? Status::Success : Status::InternalError, content.value_or(QByteArray())));
 }
 
 void FolderSavedGames::Delete(const QString& name)

@@ -11,7 +11,7 @@ public:
 
     void Open(const QString& name, Source source, Conflict conflict, Callback<bool> answer) override;
     void Commit(const QString& name, const QByteArray& bytes, Callback<bool> answer) override;
-    void Read(const QString& name, Callback<const std::optional<QByteArray>&> answer) override;
+    void Read(const QString& name, Callback<Status, const QByteArray&> answer) override;
     void Delete(const QString& name) override;
 
 private:

@@ -90,18 +90,21 @@ void CloudQueue::Download(const RequestInfo& request, bool isOpen)
     if (!taken)
         return;
     const Callback<const Content&>& done = *taken;
-    const auto onRead = [done, path = request.shortPath + request.fileName](const Content& content) {
-        if (content) {
-            DebugLogger::Log("[SyncCloud] ReadSave open file " + path);
-            DebugLogger::Log("[SyncCloud] ReadSave status = Success");
-            DebugLogger::Log("[SyncCloud] ReadSave data = " + QString::fromUtf8(*content));
-        } else {
-            DebugLogger::Log("[SyncCloud] Save File Path ERROR = " + path + "  :   Failed");
+    if (!isOpen) {
+        done(std::nullopt);
+        return;
+    }
+    const auto onRead = [done, path = request.shortPath + request.fileName](ISavedGames::Status status,
+                                                                            const QByteArray& bytes) {
+        if (status != ISavedGames::Status::Success) {
+            DebugLogger::Log("[SyncCloud] Save File Path ERROR = " + path + "  :   " + ISavedGames::NameOf(status));
+            done(std::nullopt);
+            return;
         }
-        done(content);
+        DebugLogger::Log("[SyncCloud] ReadSave open file " + path);
+        DebugLogger::Log("[SyncCloud] ReadSave status = " + ISavedGames::NameOf(status));
+        DebugLogger::Log("[SyncCloud] ReadSave data = " + QString::fromUtf8(bytes));
+        done(bytes);
     };
-    if (isOpen)
-        Resolve<ISavedGames>().Read(request.fileName, {this, onRead});
-    else
-        onRead(std::nullopt);
+    Resolve<ISavedGames>().Read(request.fileName, {this, onRead});
 }

@@ -1,9 +1,11 @@
 #include "data/files/AppPath.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
+#include "platform/storage/Configuration.h"
 #include "platform/storage/Files.h"
 #include "services/games/GameServiceManager.h"
 #include "support/GameHarness.h"
+#include "support/LogWatch.h"
 #include "support/MatchPlayer.h"
 #include "support/fakes/FakeSavedGames.h"
 
@@ -141,6 +143,19 @@ TEST_F(CloudCopiesTest, AnUploadThatFailsSaysSoAfterAFewAttempts)
 
     EXPECT_THAT(Answers, ElementsAre(false, false));
     EXPECT_EQ(Cloud.Opened.size(), 3);
+}
+
+TEST_F(CloudCopiesTest, AReadThatFailsIsLoggedWithTheServicesStatusAndReplacesNothing)
+{
+    Resolve<Configuration>().Development = true;
+    const LogWatch log;
+    PutInCloud({RichLevel, false, OtherFen}, Progress(RichLevel, 40, OtherFen).ToJson());
+    Cloud.Unreadable = {AppPath::SaveFileOf(RichLevel, false)};
+    SignIn(Game);
+
+    EXPECT_TRUE(log.Contains("[SyncCloud] Save File Path ERROR = " + AppPath::SavesPath() + "300.save  :   TimeoutError"));
+    EXPECT_TRUE(log.Contains("[SyncCloud] ReadSave status = Success")) << "the list was read";
+    EXPECT_EQ(Storage().FindProgress(RichLevel)->Score, 0);
 }
 
 TEST_F(CloudCopiesTest, ASyncNeverCostsAWin)

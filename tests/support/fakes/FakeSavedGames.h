@@ -23,14 +23,17 @@ public:
         }
         Later(this, std::bind_front(answer, !IsFull));
     }
-    void Read(const QString& name, Callback<const std::optional<QByteArray>&> answer) override
+    void Read(const QString& name, Callback<Status, const QByteArray&> answer) override
     {
-        Later(this, std::bind_front(answer, Games.value(name)));
+        const bool isReadable = !Unreadable.contains(name);
+        Later(this, std::bind_front(answer, isReadable ? Status::Success : Status::TimeoutError,
+                                    isReadable ? Games.value(name) : QByteArray()));
     }
     void Delete(const QString& name) override { Games.remove(name); }
 
     QMap<QString, QByteArray> Games;
     QStringList Unopenable;
+    QStringList Unreadable;
     bool IsFull = false;
     /// A service that is out of order may answer an opening more than once.
     int OpenAnswers = 1;
