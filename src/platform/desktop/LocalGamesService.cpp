@@ -69,9 +69,14 @@ void LocalGamesService::LoadScores(const QString& leaderboard,
     Later(this, std::bind_front(answer, _isSignedIn ? std::optional(scores) : std::nullopt));
 }
 
-void LocalGamesService::LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
-                                                 Callback<const std::optional<std::vector<Score>>&> answer)
+void LocalGamesService::LoadPlayerCenteredScores(
+    const QString& leaderboard, int pageSize, int page,
+    Callback<const std::optional<std::vector<Score>>&, const QString&> answer)
 {
+    if (!_isSignedIn) {
+        Later(this, std::bind_front(answer, std::nullopt, QString("the player is not signed in")));
+        return;
+    }
     const std::vector<PlayerRecord> ranking = Ranking(leaderboard);
     const auto own = std::ranges::find(ranking, _playerName, &PlayerRecord::Name);
     const auto centre = static_cast<int>(own == ranking.end() ? 0 : own - ranking.begin());
@@ -81,7 +86,7 @@ void LocalGamesService::LoadPlayerCenteredScores(const QString& leaderboard, int
         const PlayerRecord& record = ranking[index];
         scores.push_back({PlayerRecords::IdOf(record.Name), Formatted(record.Scores[leaderboard]), index + 1});
     }
-    Later(this, std::bind_front(answer, _isSignedIn ? std::optional(scores) : std::nullopt));
+    Later(this, std::bind_front(answer, std::optional(scores), QString()));
 }
 
 void LocalGamesService::LoadPlayers(const QStringList& ids, Callback<const std::vector<Player>&> answer)

@@ -18,7 +18,7 @@ public:
     void ReportScore(const QString& leaderboard, qint64 score, Callback<bool> answer) override;
     void LoadScores(const QString& leaderboard, Callback<const std::optional<std::vector<Score>>&> answer) override;
     void LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
-                                  Callback<const std::optional<std::vector<Score>>&> answer) override;
+                                  Callback<const std::optional<std::vector<Score>>&, const QString&> answer) override;
     void LoadPlayers(const QStringList& ids, Callback<const std::vector<Player>&> answer) override;
 
     void ReportProgress(const QString& achievement, double percent, Callback<bool> answer) override;

@@ -185,7 +185,7 @@ void GameServiceManager::GetScoreLeaderBoard(Callback<const std::vector<UserData
 
 void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const QString&> callback)
 {
-    const auto onScores = [callback](const std::optional<Scores>& scores) {
+    const auto onScores = [callback](const std::optional<Scores>& scores, const QString& /*error*/) {
         for (const IGamesService::Score& score : scores.value_or(Scores())) {
             if (score.PlayerId == Service().LocalPlayer().Id)
                 callback(score.Formatted);
@@ -207,9 +207,10 @@ void GameServiceManager::GetLeaderboardEntriesRequest(Callback<const UsersById&>
 void GameServiceManager::GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
                                      Callback<const QString&> error)
 {
-    const auto onScores = [this, users, page, success, error](const std::optional<Scores>& scores) {
+    const auto onScores = [this, users, page, success, error](const std::optional<Scores>& scores,
+                                                              const QString& message) {
         if (!scores) {
-            error(LeaderboardError);
+            error(message);
             return;
         }
         bool isAnyoneNew = false;

@@ -2,8 +2,10 @@
 
 #include "framework/settings/AppSettings.h"
 #include "platform/desktop/PlayerRecords.h"
+#include "platform/storage/Configuration.h"
 #include "platform/ui/ScrollView.h"
 #include "services/ServicesRoom.h"
+#include "support/LogWatch.h"
 #include "support/fakes/FakeGamesService.h"
 
 using testing::ElementsAre;
@@ -72,6 +74,21 @@ TEST_F(GameServiceManagerTest, AnnouncesEachSignInAndReportsItsStatus)
     SignIn();
     EXPECT_THAT(Answers, ElementsAre(false, true)) << "the third call found the player signed in";
     EXPECT_EQ(SignIns, 2);
+}
+
+TEST_F(GameServiceManagerTest, ASignInFromElsewhereLoadsTheAchievementsAndIsAnnouncedOnlyOnSuccess)
+{
+    StartWithFakes();
+    Resolve<Configuration>().Development = true;
+    const LogWatch log;
+    Service.Achievements = {{"win_10", 1}, {"win_free", 100}};
+
+    Games().ProcessAuthentication(false);
+    Games().ProcessAuthentication(true);
+    Game.Step(2);
+
+    EXPECT_EQ(SignIns, 1);
+    EXPECT_EQ(log.Count("Got 2 achievements"), 1);
 }
 
 TEST_F(GameServiceManagerTest, SaysSoWhenOffline)
@@ -148,6 +165,14 @@ TEST_F(GameServiceManagerTest, ReadsTheRowsPageByPageAndReadsThemAgainAfterAScor
     Games().GetLeaderboardEntriesRequest(onUsers, {});
     Game.Step(5);
     EXPECT_THAT(sizes, ElementsAre(30, 30, 31));
+
+    QStringList errors;
+    Games().PostUserScore(5, {}, {});
+    Game.Step(2);
+    Service.Scores.reset();
+    Games().GetLeaderboardEntriesRequest(onUsers, {&Owner, [&errors](const QString& text) { errors += text; }});
+    Game.Step(5);
+    EXPECT_THAT(errors, ElementsAre("the leaderboard is out of reach")) << "the service's own words";
 }
 
 TEST_F(GameServiceManagerTest, SaysWhenTheCloudRequestsHaveAllBeenAnswered)

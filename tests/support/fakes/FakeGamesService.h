@@ -33,7 +33,7 @@ public:
     }
     /// Pages of Scores from its first row.
     void LoadPlayerCenteredScores(const QString&, int pageSize, int page,
-                                  Callback<const std::optional<std::vector<Score>>&> answer) override
+                                  Callback<const std::optional<std::vector<Score>>&, const QString&> answer) override
     {
         std::optional<std::vector<Score>> rows;
         if (Scores) {
@@ -43,7 +43,7 @@ public:
                 rows->push_back((*Scores)[index]);
         }
         ++PagesLoaded;
-        Later(this, std::bind_front(answer, rows));
+        Later(this, std::bind_front(answer, rows, rows ? QString() : ScoresError));
     }
     void LoadPlayers(const QStringList&, Callback<const std::vector<Player>&> answer) override
     {
@@ -78,5 +78,7 @@ public:
     std::vector<qint64> PostedScores;
     int PagesLoaded = 0;
     QMap<QString, int> Achievements;
+    /// What a page of the ranking fails with while there are no Scores.
+    QString ScoresError = "the leaderboard is out of reach";
     int ScreensShown = 0;
 };
