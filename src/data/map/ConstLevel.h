@@ -24,6 +24,14 @@ inline constexpr const char* TexturesPath = "Textures/UI/GameScene/HUD/";
 inline constexpr const char* MaterialsPath = "Materials/Map/Levels/";
 inline constexpr const char* PrefabsPath = "Prefabs/Map/";
 
+inline constexpr const char* GirlAvatarCircle = "GirlAvatarCircle";
+inline constexpr const char* BoyAvatarCircle = "BoyAvatarCircle";
+/// The pictures that the map loads by their resource path, and the files of the assets folder that hold them.
+inline constexpr std::pair<const char*, const char*> Textures[] = {
+    {"Textures/UI/GameScene/HUD/GirlAvatarCircle", "pictures/character_girl.svg"},
+    {"Textures/UI/GameScene/HUD/BoyAvatarCircle", "pictures/character_boy.svg"},
+};
+
 using AvatarPositions = std::array<QVector3D, 5>;
 inline constexpr AvatarPositions AvatarFriendPositionRigth{
     {{50, -50, -50}, {60, -50, -40}, {70, -50, -30}, {80, -50, -20}, {90, -50, -10}}};

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Templates.h"
 #include "platform/ports/IDevice.h"
+#include "platform/ui/Sprite.h"
 
 using namespace ConstLevel;
 
@@ -19,9 +20,15 @@ bool IsTrimmed(QChar character)
 
 } // namespace
 
+QUrl HelperLevel::LoadTexture(const QString& path)
+{
+    const auto texture = std::ranges::find(Textures, path, [](const auto& entry) { return QString(entry.first); });
+    return texture != std::end(Textures) ? AssetUrl(texture->second) : QUrl();
+}
+
 QUrl HelperLevel::LoadTextureAvatar(int type)
 {
-    return QUrl(type != 0 ? "qrc:/assets/pictures/character_girl.svg" : "qrc:/assets/pictures/character_boy.svg");
+    return LoadTexture(QString(TexturesPath) + (type != 0 ? GirlAvatarCircle : BoyAvatarCircle));
 }
 
 QObject* HelperLevel::CreateAvatarObject(MapObject mapObject, QObject* parent)

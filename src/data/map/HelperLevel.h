@@ -8,6 +8,8 @@
 /// Small helpers of a level map. The templates are the map's to bring: without one, the answer is null.
 namespace HelperLevel {
 
+/// The picture at a resource path of Textures; empty for another path.
+QUrl LoadTexture(const QString& path);
 /// The boy's picture for type 0, else the girl's.
 QUrl LoadTextureAvatar(int type);
 QObject* CreateAvatarObject(ConstLevel::MapObject mapObject, QObject* parent);

@@ -14,6 +14,15 @@ TEST(HelperLevel, ReadsALevelsNumberFromItsObjectsName)
     }
 }
 
+TEST(HelperLevel, LoadsTheAvatarsByTheirResourcePaths)
+{
+    EXPECT_EQ(HelperLevel::LoadTextureAvatar(1), HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/GirlAvatarCircle"));
+    EXPECT_EQ(HelperLevel::LoadTextureAvatar(0), HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/BoyAvatarCircle"));
+    EXPECT_EQ(HelperLevel::LoadTextureAvatar(-1), HelperLevel::LoadTextureAvatar(1));
+    EXPECT_NE(HelperLevel::LoadTextureAvatar(0), HelperLevel::LoadTextureAvatar(1));
+    EXPECT_TRUE(HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/GirlAvatar").isEmpty());
+}
+
 TEST(HelperLevel, ScalesByTheScreenAndFindsComponentsByName)
 {
     DataRoom room;
