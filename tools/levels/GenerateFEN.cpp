@@ -195,7 +195,10 @@ void GenerateFEN::UpdateView()
         if (!list || list->empty())
             return QString("no levels");
         const auto [lowest, highest] = std::ranges::minmax(*list, {}, &LevelData::LevelNumber);
-        return QString("%1 levels, numbered %2 to %3").arg(list->size()).arg(lowest.LevelNumber).arg(highest.LevelNumber);
+        return QString("%1 levels, numbered %2 to %3")
+            .arg(list->size())
+            .arg(lowest.LevelNumber)
+            .arg(highest.LevelNumber);
     };
     if (levelsBuild && !levelsBuild->empty()) {
         const auto [lowest, highest] = std::ranges::minmax(*levelsBuild, {}, &LevelData::LevelNumber);

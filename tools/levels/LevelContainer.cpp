@@ -96,13 +96,8 @@ std::optional<Level> Level::FromXml(const QString& xml)
 LevelContainer::LevelContainer(const QString& playerMove, const QString& fen, const QString& timeType,
                                const QString& levelType, const QString& pieceColor, const QString& description,
                                bool isLock)
-    : PlayerMove(playerMove),
-      FEN(fen),
-      TimeType(timeType),
-      LevelType(levelType),
-      PieceColor(pieceColor),
-      Description(description),
-      IsLock(isLock)
+    : PlayerMove(playerMove), FEN(fen), TimeType(timeType), LevelType(levelType), PieceColor(pieceColor),
+      Description(description), IsLock(isLock)
 {
     BuildLevel();
 }

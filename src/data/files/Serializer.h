@@ -58,9 +58,8 @@ bool SaveToFile(const QString& fileName, const T& serializableObject, [[maybe_un
 template <typename T>
 void SaveToFileAsync(const QString& fileName, T serializableObject, bool compressed = false)
 {
-    QThreadPool::globalInstance()->start([fileName, object = std::move(serializableObject), compressed] {
-        SaveToFile(fileName, object, compressed);
-    });
+    QThreadPool::globalInstance()->start(
+        [fileName, object = std::move(serializableObject), compressed] { SaveToFile(fileName, object, compressed); });
 }
 
 /// Lets the file be read and written again, where a copy from elsewhere left it read-only.

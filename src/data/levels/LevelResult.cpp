@@ -38,8 +38,7 @@ qint64 RawScore(int pieceCount, const LevelData& level, std::span<const Calendar
 
 LevelResult::LevelResult(bool isWin, int pieceCount, const LevelData& levelData,
                          std::span<const CalendarConfig> configs, int selectDay)
-    : _isWin(isWin),
-      _levelData(levelData),
+    : _isWin(isWin), _levelData(levelData),
       _score(std::max(Saturate(RawScore(pieceCount, levelData, configs, selectDay)), ScoreStep) / ScoreStep * ScoreStep)
 {
     DebugLogger::Log(QString("Score = %1").arg(_score));

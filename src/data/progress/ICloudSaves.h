@@ -18,7 +18,8 @@ struct RequestInfo
 class ICloudSaves : public ISignInState
 {
 public:
-    virtual void PostUserScore(qint64 score, Callback<const QString&> onSuccess, Callback<const QString&> onFailure) = 0;
+    virtual void PostUserScore(qint64 score, Callback<const QString&> onSuccess,
+                               Callback<const QString&> onFailure) = 0;
 
     /// Uploads a save file; with `forceUpdateList`, the list of saved levels first.
     virtual void SendSaveGame(const RequestInfo& request, Callback<bool> header, bool forceUpdateList) = 0;

@@ -40,7 +40,8 @@ void FolderSavedGames::Read(const QString& name, Callback<Status, const QByteArr
     if (!isPlain && (file.exists() || file.isSymLink()))
         qWarning("%s is passed over: it is not a plain file", qUtf8Printable(*path));
     const std::optional<QByteArray> content = isPlain ? Files::ReadPlainFile(*path, LargestSavedGame) : QByteArray();
-    Later(this, std::bind_front(answer, content ? Status::Success : Status::InternalError, content.value_or(QByteArray())));
+    Later(this,
+          std::bind_front(answer, content ? Status::Success : Status::InternalError, content.value_or(QByteArray())));
 }
 
 void FolderSavedGames::Delete(const QString& name)

@@ -54,8 +54,9 @@ public:
     virtual void LoadScores(const QString& leaderboard, Callback<const std::optional<std::vector<Score>>&> answer) = 0;
     /// A page of the ranking around the local player: page 0 has the player in its middle, each next page the rows
     /// below the one before. Nothing and the error's message on failure, and an empty page past the end.
-    virtual void LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
-                                          Callback<const std::optional<std::vector<Score>>&, const QString&> answer) = 0;
+    virtual void
+    LoadPlayerCenteredScores(const QString& leaderboard, int pageSize, int page,
+                             Callback<const std::optional<std::vector<Score>>&, const QString&> answer) = 0;
     virtual void LoadPlayers(const QStringList& ids, Callback<const std::vector<Player>&> answer) = 0;
 
     /// 100 percent unlocks the achievement.

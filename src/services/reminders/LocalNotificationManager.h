@@ -20,7 +20,9 @@ int GetRandomTitle();
 
 /// Reminds the player to come back, with three repeating notifications whose times are fixed when start-up ends.
 /// A pause clears them; the start and every resume schedule those that still lie ahead.
-class LocalNotificationManager : public Component, public IInitializable, public SingleInstance<LocalNotificationManager>
+class LocalNotificationManager : public Component,
+                                 public IInitializable,
+                                 public SingleInstance<LocalNotificationManager>
 {
 public:
     /// What a notification's link leads to; the name of a value is the link's host.

@@ -16,7 +16,8 @@ TEST(HelperLevel, ReadsALevelsNumberFromItsObjectsName)
 
 TEST(HelperLevel, LoadsTheAvatarsByTheirResourcePaths)
 {
-    EXPECT_EQ(HelperLevel::LoadTextureAvatar(1), HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/GirlAvatarCircle"));
+    EXPECT_EQ(HelperLevel::LoadTextureAvatar(1),
+              HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/GirlAvatarCircle"));
     EXPECT_EQ(HelperLevel::LoadTextureAvatar(0), HelperLevel::LoadTexture("Textures/UI/GameScene/HUD/BoyAvatarCircle"));
     EXPECT_EQ(HelperLevel::LoadTextureAvatar(-1), HelperLevel::LoadTextureAvatar(1));
     EXPECT_NE(HelperLevel::LoadTextureAvatar(0), HelperLevel::LoadTextureAvatar(1));

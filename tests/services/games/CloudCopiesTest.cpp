@@ -153,7 +153,8 @@ TEST_F(CloudCopiesTest, AReadThatFailsIsLoggedWithTheServicesStatusAndReplacesNo
     Cloud.Unreadable = {AppPath::SaveFileOf(RichLevel, false)};
     SignIn(Game);
 
-    EXPECT_TRUE(log.Contains("[SyncCloud] Save File Path ERROR = " + AppPath::SavesPath() + "300.save  :   TimeoutError"));
+    EXPECT_TRUE(
+        log.Contains("[SyncCloud] Save File Path ERROR = " + AppPath::SavesPath() + "300.save  :   TimeoutError"));
     EXPECT_TRUE(log.Contains("[SyncCloud] ReadSave status = Success")) << "the list was read";
     EXPECT_EQ(Storage().FindProgress(RichLevel)->Score, 0);
 }

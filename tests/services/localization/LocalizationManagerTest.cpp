@@ -2,8 +2,8 @@
 
 #include "data/files/AppPath.h"
 #include "data/files/Lockit.h"
-#include "services/ServicesRoom.h"
 #include "platform/ui/Sprite.h"
+#include "services/ServicesRoom.h"
 #include "services/localization/LockitConfig.h"
 #include "services/localization/LockitLookup.h"
 #include "support/LoopbackServer.h"
