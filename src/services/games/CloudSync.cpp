@@ -88,19 +88,15 @@ bool IsWanted(const LevelListItem& entry)
 
 } // namespace
 
-RequestInfo CloudSync::ListRequest()
+void CloudSync::Start(CloudQueue& queue, const RequestInfo& loadList, const RequestInfo& saveList,
+                      Callback<bool> header)
 {
-    return {AppPath::SavesPath(), AppPath::LevelListFile};
+    auto* sync = new CloudSync(queue, saveList, std::move(header));
+    queue.Read(loadList, {sync, &CloudSync::OnList});
 }
 
-void CloudSync::Start(CloudQueue& queue, Callback<bool> header)
-{
-    auto* sync = new CloudSync(queue, std::move(header));
-    queue.Read(ListRequest(), {sync, &CloudSync::OnList});
-}
-
-CloudSync::CloudSync(CloudQueue& queue, Callback<bool> header)
-    : QObject(&queue), _queue(queue), _header(std::move(header))
+CloudSync::CloudSync(CloudQueue& queue, RequestInfo saveList, Callback<bool> header)
+    : QObject(&queue), _queue(queue), _saveList(std::move(saveList)), _header(std::move(header))
 {}
 
 void CloudSync::OnList(const CloudQueue::Content& content)
@@ -194,7 +190,7 @@ void CloudSync::Finish()
         storage.SetNewAllScore();
         storage.UpdateLevelList();
         if (hasSent)
-            _queue.Save(ListRequest(), {});
+            _queue.Save(_saveList, {});
     }
     Destroy(this);
 }

@@ -12,12 +12,13 @@ struct LevelProgress;
 class CloudSync : public QObject
 {
 public:
-    static RequestInfo ListRequest();
-    /// `header` is given true once the levels that it downloaded have come, and is not called when it downloaded none.
-    static void Start(CloudQueue& queue, Callback<bool> header);
+    /// Reads the list of `loadList`, and sends it again with `saveList` when the cloud lacks levels. `header` is given
+    /// true once the levels that it downloaded have come, and is not called when it downloaded none.
+    static void Start(CloudQueue& queue, const RequestInfo& loadList, const RequestInfo& saveList,
+                      Callback<bool> header);
 
     /// Use Start. The queue owns a synchronisation until it ends.
-    CloudSync(CloudQueue& queue, Callback<bool> header);
+    CloudSync(CloudQueue& queue, RequestInfo saveList, Callback<bool> header);
 
 private:
     /// A level's number, and whether it is a custom one.
@@ -31,6 +32,7 @@ private:
     void Finish();
 
     CloudQueue& _queue;
+    RequestInfo _saveList;
     Callback<bool> _header;
     /// The levels of which the cloud has a copy that need not be sent again.
     std::set<Level> _inCloud;

@@ -1,5 +1,6 @@
 #include "services/games/GameServiceManager.h"
 
+#include "data/files/AppPath.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/device/InternetReachabilityController.h"
 #include "framework/settings/AppSettings.h"
@@ -69,6 +70,14 @@ void GameServiceManager::Initialize()
 {
     DebugLogger::Log("[GameServiceManager] Initialize");
     _cloud.Emptied.Subscribe(this, [this] { CompleteRequest.Raise(); });
+    // Also before a sign-in: the service may still hold one from an earlier run.
+    MakeListRequests();
+}
+
+void GameServiceManager::MakeListRequests()
+{
+    _saveGameList = {AppPath::SavesPath(), AppPath::LevelListFile, true};
+    _loadGameList = {AppPath::SavesPath(), AppPath::LevelListFile, false};
 }
 
 void GameServiceManager::Initialized(Callback<bool> handler)
@@ -128,6 +137,7 @@ void GameServiceManager::OnSignInAnswer(IGamesService::SignInStatus status, cons
 
 void GameServiceManager::OnCompleteAuthorization()
 {
+    MakeListRequests();
     DebugLogger::Log("[SyncCloud] OnCompleteAuthorization");
     CompleteAutorization.Raise();
 }

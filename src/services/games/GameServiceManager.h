@@ -87,11 +87,15 @@ private:
     void GetNextPage(std::shared_ptr<UsersById> users, int page, Callback<const UsersById&> success,
                      Callback<const QString&> error);
     void OnCompleteAuthorization();
+    void MakeListRequests();
     void ProcessLoadedAchievements(const QStringList& achievements);
 
     QString _userFirstName;
     QUrl _userAvatar;
     std::optional<UsersById> _usersData;
     CloudQueue _cloud;
+    /// The upload and the download of the list of saved levels.
+    RequestInfo _saveGameList;
+    RequestInfo _loadGameList;
     bool _enableCloud = false;
 };

@@ -30,7 +30,7 @@ void GameServiceManager::SendSaveGame(const RequestInfo& request, Callback<bool>
 void GameServiceManager::SendListGame(Callback<bool> header)
 {
     if (IsCloudOn())
-        _cloud.Save(CloudSync::ListRequest(), header);
+        _cloud.Save(_saveGameList, header);
     else
         header(false);
 }
@@ -39,7 +39,7 @@ void GameServiceManager::LoadSaveGame(Callback<bool> header)
 {
     header(false);
     if (IsCloudOn())
-        CloudSync::Start(_cloud, header);
+        CloudSync::Start(_cloud, _loadGameList, _saveGameList, header);
 }
 
 void GameServiceManager::Delete(const RequestInfo& request, Callback<> header)
