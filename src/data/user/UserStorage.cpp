@@ -135,7 +135,7 @@ void UserStorage::RestoreEnergy(int energyCount)
 void UserStorage::SetEnergy(int energy)
 {
     // From above the maximum too: else energy spent from a gift beyond it would leave the period where it began, long
-    // past, and the timer would give the spent units back at once.
+    // past, and the timer would give a unit back at once.
     if (_energy >= MaxEnergy && energy < MaxEnergy)
         EnergyRestoringStartTime = Now();
     _energy = energy;
