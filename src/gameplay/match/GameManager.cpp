@@ -193,7 +193,7 @@ bool GameManager::IsPlayerToMove() const
 
 void GameManager::SetCameraType(bool is3D)
 {
-    _is3DType = is3D;
+    is3DType = is3D;
     ActivateCamera();
 }
 
@@ -207,7 +207,7 @@ void GameManager::ActivateCamera()
 {
     if (!_board)
         return;
-    _board->SetPerspective(_is3DType);
+    _board->SetPerspective(is3DType);
     _board->setVisible(_isActiveCamera);
     // The lights come with the perspective.
     SetLamps();

@@ -59,9 +59,9 @@ public:
     /// Whether the board takes a move from the player now.
     bool IsPlayerToMove() const;
 
-    bool Is3DType() const { return _is3DType; }
+    bool Is3DType() const { return is3DType; }
     /// Switches between the view from above and the perspective.
-    void SetCameraType() { SetCameraType(!_is3DType); }
+    void SetCameraType() { SetCameraType(!is3DType); }
     void SetCameraType(bool is3D);
     /// Without a camera the board is neither drawn nor tapped. The match goes on.
     void SetActiveCamera(bool isActive);
@@ -240,7 +240,7 @@ private:
     /// The board objects of this match. Its own rather than ObjectsStorage::Instance(): another board may be alive
     /// beside it, and emptying a shared registry at the end of this match would destroy that board's pieces.
     ObjectsStorage _storage;
-    bool _is3DType = false;
+    bool is3DType = false;
     bool _isActiveCamera = true;
 
     bool _init = false;
@@ -253,7 +253,7 @@ private:
     bool _isPositionJudged = false;
     EngineStatus _engineStatus = EngineStatus::Idle;
     /// Check, mate or stalemate, until it is announced.
-    MessType _typeMess = MessType::None;
+    MessType typeMess = MessType::None;
 
     std::optional<Rules::Square> _drag1At;
     /// The frames left of the selected piece's lift, and of the movement under way.

@@ -147,7 +147,7 @@ void GameManager::BrokenPiece(BoardNode* captured)
 void GameManager::DestroyObject(BoardNode* object, bool fast)
 {
     auto* piece = GetComponent<BasePiece>(object);
-    if (!piece || _is3DType || fast)
+    if (!piece || is3DType || fast)
         Destroy(object);
     else
         piece->DestroyBaseObject();

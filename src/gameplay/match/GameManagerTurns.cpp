@@ -35,8 +35,8 @@ void GameManager::DoEngineMovements()
     if (IsAnimating())
         return;
 
-    if (_typeMess != MessType::None)
-        MessageSend(std::exchange(_typeMess, MessType::None));
+    if (typeMess != MessType::None)
+        MessageSend(std::exchange(typeMess, MessType::None));
     if (_gameover || chessEngine.c0_waitmove)
         return;
 
@@ -55,13 +55,13 @@ void GameManager::JudgePosition()
     const bool isWhiteInCheck = chessEngine.c0_D_is_check_to_king("w");
     if (isWhiteInCheck || chessEngine.c0_D_is_check_to_king("b")) {
         SetViewCheck(isWhiteInCheck ? Rules::White : Rules::Black);
-        _typeMess = MessType::Check;
+        typeMess = MessType::Check;
         if (chessEngine.c0_D_is_mate_to_king("w") || chessEngine.c0_D_is_mate_to_king("b")) {
-            _typeMess = chessEngine.c0_waitmove ? MessType::CheckmateLose : MessType::CheckmateWin;
-            EndMatch(_typeMess == MessType::CheckmateWin);
+            typeMess = chessEngine.c0_waitmove ? MessType::CheckmateLose : MessType::CheckmateWin;
+            EndMatch(typeMess == MessType::CheckmateWin);
         }
     } else if (chessEngine.c0_D_is_pate_to_king(chessEngine.c0_sidemoves > 0 ? "w" : "b")) {
-        _typeMess = MessType::Pat;
+        typeMess = MessType::Pat;
         EndMatch(false);
     }
 }

@@ -19,7 +19,7 @@ PlayerType Other(PlayerType side)
 void TimeManager::Initialize()
 {
     // Whether any popup is still open, and not whether the last event was a closing: one may close over another.
-    const auto followPopups = [this] { _isOpenPopup = UIManager->IsOpenedPopups(); };
+    const auto followPopups = [this] { IsOpenPopup = UIManager->IsOpenedPopups(); };
     followPopups();
     UIManager->PopupOpened.Subscribe(this, followPopups);
     UIManager->PopupClosed.Subscribe(this, followPopups);
@@ -32,14 +32,20 @@ void TimeManager::Init(LevelProgressPtr levelProgress, const ::LevelData& levelD
     if (!IsLimited())
         return;
 
-    const bool isEngineToMove = MatchManager::IsAIMove(levelData, _levelProgress.get());
-    SelectClock(isEngineToMove ? PlayerType::AiMove : PlayerType::PlayerMove);
+    SelectClock(IsAIMove() ? PlayerType::AiMove : PlayerType::PlayerMove);
     if (CountsMoves()) {
         AnnounceBudgets();
         return;
     }
     for (const PlayerType side : {_timeToMove, Other(_timeToMove)})
-        TimeChangePlayer.Raise(side, TimeOf(side));
+        OnTimeChangePlayer(side, TimeOf(side));
+}
+
+bool TimeManager::IsAIMove() const
+{
+    // The record's answer, and not whether the engine has no more entries than the player: in a game that the engine
+    // opened as Black, or after a castling's two entries, that count would start the wrong side's clock.
+    return MatchManager::IsAIMove(_levelData, _levelProgress.get());
 }
 
 bool TimeManager::IsLimited() const
@@ -65,21 +71,25 @@ void TimeManager::EndMove(PlayerType mover)
         SpendMove(mover);
         return;
     }
-    if (_isStartGame) {
+    if (isStartGame) {
         TimeOf(mover) = Settle();
-        TimeChangePlayer.Raise(mover, TimeOf(mover));
+        OnTimeChangePlayer(mover, TimeOf(mover));
     }
-    _isStartGame = true;
+    isStartGame = true;
     SelectClock(Other(mover));
 }
 
 void TimeManager::SpendMove(PlayerType mover)
 {
-    // The player's last move may still mate; the engine's reply to it ends the match.
+    // The player's last move may still mate; the engine's reply to it ends the match. Either way the budget is spent
+    // by the player, and not by whichever side's clock happened to be picked when the match began: naming the engine
+    // would hand the player a win for running out of moves.
     const int left = --MovesOf(mover);
-    if (mover == PlayerType::PlayerMove ? left < 0 : left <= 0)
-        TimeIsUp.Raise(PlayerType::PlayerMove);
-    MoveChangePlayer.Raise(mover, left);
+    if (mover == PlayerType::PlayerMove ? left < 0 : left <= 0) {
+        isStartGame = false;
+        OnTimeIsUp(PlayerType::PlayerMove);
+    }
+    OnMoveChangePlayer(mover, left);
 }
 
 int TimeManager::Settle()
@@ -89,15 +99,15 @@ int TimeManager::Settle()
     case LimitTimeMove:
         return _levelData.TimeToStep;
     case DelayedControl:
-        _delayFrames = FrameLoop::FramesIn(ConstantGame::DelayedControl);
-        return _timeToSubtract;
+        WaitBeforeStartTime = ConstantGame::DelayedControl;
+        return timeToSubtract;
     case BronsteinControl:
-        return _timeToSubtract + std::min(ConstantGame::BronsteinControl, std::exchange(_timeForStep, 0));
+        return timeToSubtract + std::min(ConstantGame::BronsteinControl, std::exchange(TimeForStep, 0));
     case FisherControl:
-        return _timeToSubtract + ConstantGame::FisherControl;
+        return timeToSubtract + ConstantGame::FisherControl;
     case LimitTimeAllGame:
     case LimitTimeGame:
-        return _timeToSubtract;
+        return timeToSubtract;
     default:
         throw std::out_of_range("TimeType");
     }
@@ -106,20 +116,21 @@ int TimeManager::Settle()
 void TimeManager::SelectClock(PlayerType side)
 {
     _timeToMove = side;
-    _timeToSubtract = TimeOf(side);
+    timeToSubtract = TimeOf(side);
 }
 
 void TimeManager::AnnounceBudgets()
 {
     for (const PlayerType side : {PlayerType::AiMove, PlayerType::PlayerMove})
-        MoveChangePlayer.Raise(side, MovesOf(side));
+        OnMoveChangePlayer(side, MovesOf(side));
 }
 
 void TimeManager::PauseGame(bool isPause)
 {
-    _isPaused = isPause;
-    if (_levelProgress)
-        TimeOf(_timeToMove) = _timeToSubtract;
+    if (!_levelProgress)
+        return;
+    isStartGame = !isPause;
+    TimeOf(_timeToMove) = timeToSubtract;
 }
 
 void TimeManager::TakeBackMove(int playerMoves, int aiMoves)
@@ -132,21 +143,24 @@ void TimeManager::TakeBackMove(int playerMoves, int aiMoves)
         AnnounceBudgets();
     } else if (playerMoves != aiMoves) {
         // The turn has changed hands.
-        TimeOf(_timeToMove) = _timeToSubtract;
+        TimeOf(_timeToMove) = timeToSubtract;
         SelectClock(Other(_timeToMove));
     }
 }
 
 void TimeManager::Update()
 {
-    if (!_isStartGame || _isPaused || _isOpenPopup)
+    if (!isStartGame || IsOpenPopup || !IsLimited())
         return;
-    _timeGame += FrameLoop::DeltaTime;
-    if (_delayFrames > 0) {
-        --_delayFrames;
+    timeGame += FrameLoop::DeltaTime;
+    if (CountsMoves())
+        return;
+    if (WaitBeforeStartTime > 0) {
+        WaitBeforeStartTime -= FrameLoop::DeltaTime;
         return;
     }
-    if (++_framesSinceTick >= FrameLoop::FramesPerSecond)
+    // Counted in whole frames, which do not drift as a sum of frame times would.
+    if (++_framesSinceTick >= FrameLoop::FramesIn(interpolationPeriod))
         Tick();
 }
 
@@ -154,15 +168,15 @@ void TimeManager::Tick()
 {
     // Frames that catch up after a stall must not take several seconds at once.
     const int second = Resolve<IClock>().Now().time().second();
-    if (second == _lastSecond)
+    if (second == lastSecond)
         return;
-    DebugLogger::Log(QString("time = %1").arg(std::exchange(_lastSecond, second)));
+    DebugLogger::Log(QString("time = %1").arg(std::exchange(lastSecond, second)));
 
     _framesSinceTick = 0;
-    ++_timeForStep;
-    TimeChangePlayer.Raise(_timeToMove, --_timeToSubtract);
-    if (_timeToSubtract <= 0) {
-        _isStartGame = false;
-        TimeIsUp.Raise(_timeToMove);
+    ++TimeForStep;
+    OnTimeChangePlayer(_timeToMove, --timeToSubtract);
+    if (timeToSubtract <= 0) {
+        isStartGame = false;
+        OnTimeIsUp(_timeToMove);
     }
 }

@@ -5,7 +5,8 @@
 
 /// The clocks, or the move budgets, of one match. What is left of them lives in the match's progress.
 ///
-/// The first move starts the clock. It stands while the match is paused and while any popup is open.
+/// The first move starts the clock, and so does a resume. It stands while the match is paused and while any popup is
+/// open.
 class TimeManager : public BehaviourHelper
 {
 public:
@@ -22,12 +23,14 @@ public:
     void TakeBackMove(int playerMoves, int aiMoves);
 
     /// The seconds for which the clock has run.
-    double GetTimeGame() const { return _timeGame; }
+    double GetTimeGame() const { return timeGame; }
     int PlayerMoveCount() const { return _levelProgress ? _levelProgress->PlayerMove : 0; }
     int PlayerTimeCount() const { return _levelProgress ? _levelProgress->PlayerTime : 0; }
     ::TimeType TimeType() const { return _levelData.TimeType; }
     /// The side whose clock runs.
     PlayerType TimeToMove() const { return _timeToMove; }
+    /// Whose turn it is by the record, which picks the clock that runs first.
+    bool IsAIMove() const;
     const ::LevelData& LevelData() const { return _levelData; }
     /// Null before Init.
     const LevelProgressPtr& LevelProgress() const { return _levelProgress; }
@@ -55,20 +58,26 @@ private:
     void SelectClock(PlayerType side);
     void AnnounceBudgets();
     void Tick();
+    void OnTimeIsUp(PlayerType side) { TimeIsUp.Raise(side); }
+    void OnTimeChangePlayer(PlayerType side, int seconds) { TimeChangePlayer.Raise(side, seconds); }
+    void OnMoveChangePlayer(PlayerType side, int moves) { MoveChangePlayer.Raise(side, moves); }
+
+    /// The least time between two ticks.
+    static constexpr double interpolationPeriod = 1;
 
     LevelProgressPtr _levelProgress;
     ::LevelData _levelData;
     PlayerType _timeToMove = PlayerType::PlayerMove;
     /// The seconds left to the side whose clock runs.
-    int _timeToSubtract = 0;
+    int timeToSubtract = 0;
     /// The seconds counted since the last Bronstein settlement.
-    int _timeForStep = 0;
-    bool _isStartGame = false;
-    bool _isPaused = false;
-    bool _isOpenPopup = false;
-    double _timeGame = 0;
-    qint64 _delayFrames = 0;
+    int TimeForStep = 0;
+    bool isStartGame = false;
+    bool IsOpenPopup = false;
+    double timeGame = 0;
+    /// The seconds of the delay that are still to pass before the clock counts.
+    double WaitBeforeStartTime = 0;
     int _framesSinceTick = 0;
     /// The wall clock's second at the last tick.
-    int _lastSecond = -1;
+    int lastSecond = -1;
 };

@@ -90,14 +90,20 @@ TEST_F(TimeManagerTest, AFlagFallsOnceForTheSideThatIsToMove)
     EXPECT_THAT(fallen, ElementsAre(PlayerType::AiMove));
 }
 
-TEST_F(TimeManagerTest, AResumeRestartsOnlyAClockThatWasRunning)
+TEST_F(TimeManagerTest, AResumeStartsTheClockEvenBeforeTheFirstMove)
 {
     Begin(TimeType::LimitTimeGame);
     clock->PauseGame(true);
-    clock->PauseGame(false);
     Think(2);
     EXPECT_EQ(changes, 0);
+    clock->PauseGame(false);
+    Think(2);
+    EXPECT_EQ(changes, 2);
+    // Once the clock runs, the first move is settled like any other.
+    clock->SetMovePlayer();
+    EXPECT_EQ(progress->PlayerTime, 98);
 
+    Begin(TimeType::LimitTimeGame);
     clock->SetMoveByAI();
     Think(2);
     clock->PauseGame(true);
@@ -153,6 +159,7 @@ TEST_F(TimeManagerTest, AFreeLevelHasNoClockWhateverItsControl)
 {
     Begin(TimeType::LimitTimeMove, LevelTargetEnum::Free);
     clock->SetMovePlayer();
+    clock->PauseGame(false);
     Think(2);
     EXPECT_EQ(changes, 0);
 }
