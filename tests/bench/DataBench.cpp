@@ -45,7 +45,8 @@ void LoadSaves(benchmark::State& state)
     progress.LastFEN = WhiteMateFen;
     progress.Score = 10;
     for (int ply = 0; ply < Plies; ++ply)
-        progress._allMove[ply + 1] = (ply % 2 ? progress._aiMove : progress._playerMove)[ply / 2] = {.Move = "e2-e4"};
+        progress._allMove[ply + 1] = (ply % 2 ? progress._aiMove : progress._playerMove)[ply / 2] =
+            MessageOnBoard(PlayerType::PlayerMove, "e2-e4");
     for (const LevelData& level : pack) {
         progress.LevelData = level;
         File::WriteAllText(room.Path(AppPath::SaveFileOf(level.LevelNumber, false)), progress.ToJson());
@@ -62,8 +63,8 @@ void SaveLongGame(benchmark::State& state)
     LevelProgress progress;
     progress.LevelData = MakeLevel(0);
     for (int move = 1; move <= state.range(0); ++move)
-        progress._allMove[move] =
-            (move % 2 ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = {.Move = "e2-e4"};
+        progress._allMove[move] = (move % 2 ? progress._playerMove : progress._aiMove)[(move - 1) / 2] =
+            MessageOnBoard(PlayerType::PlayerMove, "e2-e4");
 
     for (auto _ : state)
         benchmark::DoNotOptimize(LevelProgress::FromJson(progress.ToJson()));

@@ -94,7 +94,8 @@ public:
         const auto progress = std::make_shared<LevelProgress>();
         progress->LastFEN = BlackMateFen;
         progress->Score = score;
-        progress->_allMove[1] = progress->_playerMove[0] = {.Move = "a1-a8", .Piece = GameTypeEnum::WhiteRook};
+        progress->_allMove[1] = progress->_playerMove[0] =
+            MessageOnBoard(PlayerType::PlayerMove, "a1-a8", "", GameTypeEnum::WhiteRook);
         Store().UpdateLevelProgress(level, progress, "{}");
         return progress;
     }

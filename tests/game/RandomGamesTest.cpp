@@ -111,12 +111,12 @@ protected:
         for (const auto& [number, entry] : Record()._allMove) {
             if (entry.Castling)
                 continue;
-            const std::string from = entry.Move.left(2).toStdString();
-            const std::string to = entry.Move.right(2).toStdString();
+            const std::string from = entry.Move().left(2).toStdString();
+            const std::string to = entry.Move().right(2).toStdString();
             const std::string piece = replay.c0_D_what_at(from);
             ASSERT_TRUE(replay.c0_D_can_be_moved(from, to)) << "entry " << number;
-            EXPECT_EQ(entry.Piece, GameManager::PieceLongType(piece[1], piece[0]));
-            EXPECT_EQ(entry.Type == PlayerType::PlayerMove, replay.c0_sidemoves == side);
+            EXPECT_EQ(entry.Piece(), GameManager::PieceLongType(piece[1], piece[0]));
+            EXPECT_EQ(entry.Type() == PlayerType::PlayerMove, replay.c0_sidemoves == side);
 
             const std::size_t length = replay.c0_position.size();
             replay.c0_move_to(from, to);
@@ -127,7 +127,7 @@ protected:
             EXPECT_EQ(entry.BrokenPiece != GameTypeEnum::None, captured) << "entry " << number;
             EXPECT_EQ(Record()._aiBrokenPiece.contains(number) || Record()._playerBrokenPiece.contains(number),
                       captured);
-            ++turns[entry.Type];
+            ++turns[entry.Type()];
         }
         EXPECT_EQ(Record().PlayerMove, Budget - turns[PlayerType::PlayerMove]);
         EXPECT_EQ(Record().AIMove, Budget - turns[PlayerType::AiMove]);

@@ -38,7 +38,7 @@ void WriteLongGame(GameHarness& game, int number, int moves, const QString& posi
     progress.ChessState = QString::fromStdString(ChessEngine::FromFEN(progress.LastFEN.toStdString()).ToJson());
     for (int move = 1; move <= std::min(moves, LevelProgress::MostRecordedMoves); ++move) {
         const auto side = static_cast<PlayerType>(move % 2 == 0);
-        const MessageOnBoard entry{.Type = side, .Move = "a1-a2", .Piece = GameTypeEnum::WhiteRook};
+        const MessageOnBoard entry(side, "a1-a2", "", GameTypeEnum::WhiteRook);
         progress._allMove[move] = entry;
         (side == PlayerType::PlayerMove ? progress._playerMove : progress._aiMove)[(move - 1) / 2] = entry;
     }

@@ -38,6 +38,11 @@ LevelList LevelManager::*CategoryList(LevelTargetEnum type)
 
 } // namespace
 
+void LevelManager::Initialize()
+{
+    Container::Current().Provide(*this);
+}
+
 void LevelManager::Initialized(Callback<> complete)
 {
     InitCompete = false;
@@ -148,5 +153,5 @@ LevelData LevelManager::GetNextLevel(const LevelData& currentLevel) const
 void LevelManager::SetNewLevelTarget(LevelTargetEnum type)
 {
     currentLEvelType = type;
-    ChangeLevelTarget.Raise();
+    OnChangeLevelTarget();
 }

@@ -6,9 +6,11 @@
 
 /// The level catalogue: the pack sorted by category, and the daily list. A newer pack replaces every list at any time,
 /// so keep a copy of a level and not a reference to it.
-class LevelManager : public Component, public SingleInstance<LevelManager>
+class LevelManager : public Component, public IInitializable, public SingleInstance<LevelManager>
 {
 public:
+    /// From here on Instance() answers this catalogue.
+    void Initialize() override;
     /// Loads the catalogue, or loads it again. `complete` runs after each delivery of the pack: there is a second one
     /// when the data server has a newer pack. A pack on this computer, downloaded or shipped, is delivered before this
     /// returns; without one, only the data server can still send one.
@@ -42,6 +44,7 @@ public:
     Event<> PackLoaded;
 
 private:
+    void OnChangeLevelTarget() { ChangeLevelTarget.Raise(); }
     void OnPackDelivered(const LevelList& levels);
     void SortIntoLists(const LevelList& levels);
     void SetNewLevelFromDownList(LevelList& levels, const QString& today);

@@ -16,8 +16,8 @@ SaveJson::Output Encode(GameTypeEnum piece)
 
 SaveJson::Output Encode(const MessageOnBoard& move)
 {
-    return {{"Type", move.Type},   {"Move", SaveJson::Text(move.Move)}, {"Time", SaveJson::Text(move.Time)},
-            {"Piece", move.Piece}, {"Castling", move.Castling},         {"BrokenPiece", move.BrokenPiece}};
+    return {{"Type", move.Type()},   {"Move", SaveJson::Text(move.Move())}, {"Time", SaveJson::Text(move.Time())},
+            {"Piece", move.Piece()}, {"Castling", move.Castling},           {"BrokenPiece", move.BrokenPiece}};
 }
 
 template <typename T>
@@ -39,11 +39,19 @@ void Decode(const SaveJson::Input& json, GameTypeEnum& piece)
 
 void Decode(const SaveJson::Input& json, MessageOnBoard& move)
 {
-    SaveJson::ReadMember(json, "Type", move.Type, PlayerType::AiMove);
-    SaveJson::ReadMember(json, "Move", move.Move);
-    SaveJson::ReadMember(json, "Time", move.Time);
-    SaveJson::ReadMember(json, "Piece", move.Piece, GameTypeEnum::None);
-    SaveJson::ReadMember(json, "Castling", move.Castling);
+    // Through the constructor, as each of its parameters names a member; the capture is set afterwards.
+    const MessageOnBoard defaults;
+    PlayerType type = defaults.Type();
+    QString moved = defaults.Move();
+    QString time = defaults.Time();
+    GameTypeEnum piece = defaults.Piece();
+    bool castling = defaults.Castling;
+    SaveJson::ReadMember(json, "Type", type, PlayerType::AiMove);
+    SaveJson::ReadMember(json, "Move", moved);
+    SaveJson::ReadMember(json, "Time", time);
+    SaveJson::ReadMember(json, "Piece", piece, GameTypeEnum::None);
+    SaveJson::ReadMember(json, "Castling", castling);
+    move = MessageOnBoard(type, moved, time, piece, castling);
     SaveJson::ReadMember(json, "BrokenPiece", move.BrokenPiece, GameTypeEnum::None);
 }
 
@@ -100,7 +108,7 @@ LevelProgress WithNewestMoves(LevelProgress progress)
     // A castling's rook goes with its king.
     const auto isRookOfDropped = [&] { return !dropped.empty() && all.begin()->second.Castling; };
     while (!all.empty() && (std::ssize(all) > LevelProgress::MostRecordedMoves || isRookOfDropped())) {
-        ++dropped[all.begin()->second.Type];
+        ++dropped[all.begin()->second.Type()];
         all.erase(all.begin());
     }
     const int firstKey = all.empty() ? 1 : all.begin()->first;

@@ -22,8 +22,8 @@ void BasePiece::Set2DPieceSprite()
         return;
     spritePiece->SetSource(ThemesManager->GetPiece(GetTypePiece()).Sprite);
     const auto* theme = ThemesManager->GetPiecesTheme();
-    _originalSize = theme ? theme->scale : ThemesConfig::PiecesTheme().scale;
-    SetSpriteSize(_originalSize);
+    const float size = theme ? theme->scale : ThemesConfig::PiecesTheme().scale;
+    SetSpriteScale(Mirrored(size));
 }
 
 void BasePiece::PlayPulseAnimation()
@@ -33,17 +33,31 @@ void BasePiece::PlayPulseAnimation()
 
 Routine BasePiece::FadeInRoutine(double duration, Callback<> then)
 {
-    const auto swell = [this](double share) { SetSpriteSize(std::lerp(double(_originalSize), PulseSize, share)); };
-    co_await Animate(0, 1, duration, swell).Ease(QEasingCurve::Linear);
+    originalScale = _spriteScale;
+    destinationScale = Mirrored(PulseSize);
+    co_await Scale(duration, true);
     then();
 }
 
 Routine BasePiece::FadeOutRoutine(double duration, Callback<> then)
 {
-    const double from = _size;
-    const auto shrink = [this, from](double share) { SetSpriteSize(std::lerp(from, double(_originalSize), share)); };
-    co_await Animate(0, 1, duration, shrink).Ease(QEasingCurve::Linear);
+    destinationScale = _spriteScale;
+    co_await Scale(duration, false);
     then();
+}
+
+Routine BasePiece::Scale(double duration, bool isGrowing)
+{
+    const auto step = [this, isGrowing](double share) {
+        SetSpriteScale(originalScale + (destinationScale - originalScale) * float(isGrowing ? share : 1 - share));
+    };
+    co_await Animate(0, 1, duration, step).Ease(QEasingCurve::Linear);
+}
+
+QVector3D BasePiece::Mirrored(float size) const
+{
+    const bool isKnight = GetTypePiece() == GameTypeEnum::WhiteKnight || GetTypePiece() == GameTypeEnum::BlackKnight;
+    return QVector3D(isKnight ? 1 : -1, 1, 1) * size;
 }
 
 void BasePiece::SetSpriteShown(bool shown)
@@ -52,11 +66,9 @@ void BasePiece::SetSpriteShown(bool shown)
         spritePiece->setVisible(shown);
 }
 
-void BasePiece::SetSpriteSize(double size)
+void BasePiece::SetSpriteScale(QVector3D scale)
 {
-    _size = size;
-    const bool isKnight = GetTypePiece() == GameTypeEnum::WhiteKnight || GetTypePiece() == GameTypeEnum::BlackKnight;
-    _spriteScale = QVector3D(isKnight ? 1 : -1, 1, 1) * static_cast<float>(size);
+    _spriteScale = scale;
     Q_EMIT spriteScaleChanged();
 }
 

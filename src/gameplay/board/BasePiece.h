@@ -20,9 +20,9 @@ public:
 
     /// Swells the picture and lets it shrink again.
     void PlayPulseAnimation();
-    /// Swells the picture from its size in the theme, then runs `then`.
+    /// Swells the picture from the size that it has now, then runs `then`.
     Routine FadeInRoutine(double duration, Callback<> then = {});
-    /// Brings the picture back to its size in the theme, then runs `then`.
+    /// Brings the picture back to the size that it had before it swelled, then runs `then`.
     Routine FadeOutRoutine(double duration, Callback<> then = {});
     void DestroyBaseObject() { BaseBoardObject::DestroyBaseObject(SceneObject(), GetTypePiece()); }
 
@@ -34,10 +34,14 @@ Q_SIGNALS:
 
 private:
     void SetSpriteShown(bool shown);
-    void SetSpriteSize(double size);
+    void SetSpriteScale(QVector3D scale);
+    /// Drawn the other way round, but for a knight.
+    QVector3D Mirrored(float size) const;
+    /// Moves the picture's scale from `originalScale` towards `destinationScale`, or back.
+    Routine Scale(double duration, bool isGrowing);
 
     QVector3D _spriteScale;
-    float _originalSize = 0;
-    /// The size that the picture has while it is swollen.
-    double _size = 0;
+    /// The scale that a pulse grows to, and the one that it started from.
+    QVector3D destinationScale;
+    QVector3D originalScale;
 };

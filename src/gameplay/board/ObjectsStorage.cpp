@@ -24,17 +24,44 @@ std::string NameOf(GameTypeEnum type)
 
 } // namespace
 
+StrategyConfiguration Configurator::Of(GameTypeEnum type)
+{
+    StrategyConfiguration configuration = GetDefaultConfiguration();
+    configuration.SetObjectType(type);
+    configuration.SetObjectColor(Helpers::GetSpriteColor(type));
+    return configuration;
+}
+
 void Configurator::SetConfiguration(BaseBoardObject& baseObject, GameTypeEnum objectType) const
 {
-    using enum GameTypeEnum;
-    if (objectType == ChessCell || objectType == ChessBoard || objectType == None)
-        throw std::out_of_range("objectType");
-    StrategyConfiguration configuration = GetDefaultConfiguration();
-    if (IsKnown(objectType)) {
-        configuration.SetObjectType(objectType);
-        configuration.SetObjectColor(Helpers::GetSpriteColor(objectType));
+    using Getter = StrategyConfiguration (*)();
+    // By GameTypeEnum; the board, its cells and None have no configuration.
+    static constexpr std::array<Getter, TypeNames.size()> ByType{&GetConfigurationWhiteBishop,
+                                                                 &GetConfigurationWhiteKing,
+                                                                 &GetConfigurationWhiteKnight,
+                                                                 &GetConfigurationWhitePawn,
+                                                                 &GetConfigurationWhiteQueen,
+                                                                 &GetConfigurationWhiteRook,
+                                                                 &GetConfigurationBlackBishop,
+                                                                 &GetConfigurationBlackKing,
+                                                                 &GetConfigurationBlackKnight,
+                                                                 &GetConfigurationBlackPawn,
+                                                                 &GetConfigurationBlackQueen,
+                                                                 &GetConfigurationBlackRook,
+                                                                 nullptr,
+                                                                 nullptr,
+                                                                 &GetConfigurationMoveParticle,
+                                                                 &GetConfigurationDragParticle,
+                                                                 &GetConfigurationPlane,
+                                                                 nullptr};
+    if (!IsKnown(objectType)) {
+        baseObject.Configuration = GetDefaultConfiguration();
+        return;
     }
-    baseObject.Configuration = configuration;
+    const Getter getter = ByType[static_cast<std::size_t>(objectType)];
+    if (!getter)
+        throw std::out_of_range("objectType");
+    baseObject.Configuration = getter();
 }
 
 BaseBoardObject& ObjectsStorage::ComponentOf(QObject* object, GameTypeEnum type)

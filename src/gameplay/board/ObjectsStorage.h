@@ -23,6 +23,27 @@ public:
     /// A configuration of nothing yet, which SetConfiguration starts from.
     static StrategyConfiguration GetDefaultConfiguration() { return {}; }
     static StrategyConfiguration GetBaseConfiguration() { return GetDefaultConfiguration(); }
+
+    /// What SetConfiguration gives each kind.
+    static StrategyConfiguration GetConfigurationWhiteBishop() { return Of(GameTypeEnum::WhiteBishop); }
+    static StrategyConfiguration GetConfigurationWhiteKing() { return Of(GameTypeEnum::WhiteKing); }
+    static StrategyConfiguration GetConfigurationWhiteKnight() { return Of(GameTypeEnum::WhiteKnight); }
+    static StrategyConfiguration GetConfigurationWhitePawn() { return Of(GameTypeEnum::WhitePawn); }
+    static StrategyConfiguration GetConfigurationWhiteQueen() { return Of(GameTypeEnum::WhiteQueen); }
+    static StrategyConfiguration GetConfigurationWhiteRook() { return Of(GameTypeEnum::WhiteRook); }
+    static StrategyConfiguration GetConfigurationBlackBishop() { return Of(GameTypeEnum::BlackBishop); }
+    static StrategyConfiguration GetConfigurationBlackKing() { return Of(GameTypeEnum::BlackKing); }
+    static StrategyConfiguration GetConfigurationBlackKnight() { return Of(GameTypeEnum::BlackKnight); }
+    static StrategyConfiguration GetConfigurationBlackPawn() { return Of(GameTypeEnum::BlackPawn); }
+    static StrategyConfiguration GetConfigurationBlackQueen() { return Of(GameTypeEnum::BlackQueen); }
+    static StrategyConfiguration GetConfigurationBlackRook() { return Of(GameTypeEnum::BlackRook); }
+    static StrategyConfiguration GetConfigurationMoveParticle() { return Of(GameTypeEnum::MoveParticle); }
+    static StrategyConfiguration GetConfigurationDragParticle() { return Of(GameTypeEnum::DragParticle); }
+    static StrategyConfiguration GetConfigurationPlane() { return Of(GameTypeEnum::Plane); }
+
+private:
+    /// The kind, in the colour of its pieces; a marker has none.
+    static StrategyConfiguration Of(GameTypeEnum type);
 };
 
 /// Where board objects are registered.

@@ -105,7 +105,7 @@ void GameManager::StartRecord()
     _fen = _levelProgress->LastFEN;
     DebugLogger::Log("LastFEN = " + _fen);
     if (!_levelProgress->_allMove.empty())
-        _lastMoveType = _levelProgress->_allMove.rbegin()->second.Type;
+        _lastMoveType = _levelProgress->_allMove.rbegin()->second.Type();
 
     _matchManager = AddComponent<MatchManager>(new QObject(SceneObject()));
     _timeManager->Init(_levelProgress, _levelData);

@@ -40,8 +40,8 @@ void MatchManager::Init(LevelProgressPtr levelProgress)
         _enemyRow.Restyle();
         _playerRow.Restyle();
     });
-    EventNewGame.Raise();
-    EventMovePiece.Raise();
+    OnEventNewGame();
+    OnEventMovePiece();
 }
 
 void MatchManager::TearDown()
@@ -84,12 +84,12 @@ void MatchManager::SetMoved(const QString& moved, PlayerType type, GameTypeEnum 
     if (!_levelProgress)
         return;
     AudioManager::Instance()->PlayVibro(ActionType::Move);
-    const MessageOnBoard entry{.Type = type, .Move = moved, .Piece = piece, .Castling = castling};
+    const MessageOnBoard entry(type, moved, "", piece, castling);
     _levelProgress->_allMove.insert_or_assign(CountMove() + 1, entry);
     MovesOf(type).insert_or_assign(static_cast<int>(MovesOf(type).size()), entry);
     SetFEN(FEN);
     AudioManager::Instance()->PlayStepSound();
-    EventMovePiece.Raise();
+    OnEventMovePiece();
 }
 
 void MatchManager::SetFEN(const QString& FEN)
@@ -105,7 +105,7 @@ void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum t
     _levelProgress->_allMove[index].BrokenPiece = type;
     if (!MovesOf(capturer).empty())
         MovesOf(capturer).rbegin()->second.BrokenPiece = type;
-    EventBrokenPiece.Raise(capturer, type);
+    OnEventBrokenPiece(capturer, type);
     CapturesOf(capturer)[index] = type;
     AudioManager::Instance()->PlayDropSound();
     ShowCapture(capturer, type);
@@ -144,17 +144,17 @@ void MatchManager::MessageSend(MessType type)
 {
     if (!_levelProgress)
         return;
-    const auto announce = [](ActionType vibration, ActionType sound, const Event<>& event) {
+    const auto announce = [this](ActionType vibration, ActionType sound, void (MatchManager::*raise)()) {
         AudioManager::Instance()->PlayVibro(vibration);
         AudioManager::Instance()->PlayActionSound(sound);
-        event.Raise();
+        std::invoke(raise, this);
     };
     if (type == MessType::Check)
-        announce(ActionType::Check, ActionType::Check, CheckMove);
+        announce(ActionType::Check, ActionType::Check, &MatchManager::OnCheckMove);
     else if (type == MessType::CheckmateWin || type == MessType::CheckmateLose)
-        announce(ActionType::CheckMate, ActionType::CheckMate, CheckmateMove);
+        announce(ActionType::CheckMate, ActionType::CheckMate, &MatchManager::OnCheckmateMove);
     else if (type == MessType::Pat)
-        announce(ActionType::CheckMate, ActionType::Pat, PatMove);
+        announce(ActionType::CheckMate, ActionType::Pat, &MatchManager::OnPatMove);
 }
 
 void MatchManager::TakeBackMove(int moves)
@@ -166,13 +166,13 @@ void MatchManager::TakeBackMove(int moves)
             --moves;
     }
     ShowAllCaptures();
-    EventTakeBackMove.Raise();
+    OnTakeBackMove();
 }
 
 MessageOnBoard MatchManager::RemoveNewestEntry()
 {
     const auto newest = _levelProgress->_allMove.extract(std::prev(_levelProgress->_allMove.end()));
-    if (auto& own = MovesOf(newest.mapped().Type); !own.empty())
+    if (auto& own = MovesOf(newest.mapped().Type()); !own.empty())
         own.erase(std::prev(own.end()));
     _levelProgress->_playerBrokenPiece.erase(newest.key());
     _levelProgress->_aiBrokenPiece.erase(newest.key());

@@ -79,6 +79,14 @@ private:
     void ScoreWin(const LevelData& levelData, int pieceCount, RewardType rewardType);
     void Save(const LevelData& levelData);
 
+    void OnEventBrokenPiece(PlayerType capturer, GameTypeEnum type) { EventBrokenPiece.Raise(capturer, type); }
+    void OnEventMovePiece() { EventMovePiece.Raise(); }
+    void OnEventNewGame() { EventNewGame.Raise(); }
+    void OnTakeBackMove() { EventTakeBackMove.Raise(); }
+    void OnCheckMove() { CheckMove.Raise(); }
+    void OnCheckmateMove() { CheckmateMove.Raise(); }
+    void OnPatMove() { PatMove.Raise(); }
+
     /// Null while the record is inactive.
     LevelProgressPtr _levelProgress;
     CaptureRow _enemyRow;

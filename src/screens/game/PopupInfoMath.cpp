@@ -137,7 +137,7 @@ void PopupInfoMath::CreateHistoryMoves()
     Templates& templates = Templates::Instance();
     int cells = 0;
     for (const auto& [number, move] : progress._allMove) {
-        const int column = Helpers::GetSpriteColor(move.Piece) == GameTypeColor::Black ? 1 : 0;
+        const int column = Helpers::GetSpriteColor(move.Piece()) == GameTypeColor::Black ? 1 : 0;
         if (cells % Columns != column) {
             templates.Instantiate<UIMoveItem>(Strings::PathStatMove, grid, {{"objectName", "MoveGap"}})
                 ->InitGap(column == 0 ? GameTypeColor::Black : GameTypeColor::White);

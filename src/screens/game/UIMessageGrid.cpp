@@ -3,15 +3,40 @@
 #include "framework/constants/Strings.h"
 #include "framework/popups/UIManager.h"
 #include "gameplay/match/MatchManager.h"
+#include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Templates.h"
+
+namespace {
+
+/// By GameTypeEnum. The white bishop's picture has always had a name of its own.
+const std::array<QString, 12> SpriteNames{"var",      "w-king", "w-knight", "w-pawn", "w-queen", "w-rook",
+                                          "b-bishop", "b-king", "b-knight", "b-pawn", "b-queen", "b-rook"};
+
+} // namespace
 
 void UIMessageGame::Init(int index, const MessageOnBoard& item)
 {
     _item = item;
     if (index % 2 == 1 && !item.Castling)
         Labelindex->SetText(QString("%1.").arg((index + 1) / 2));
-    Labelmove->SetText(item.Move);
-    Q_EMIT pieceChanged();
+    Labelmove->SetText(item.Move());
+    SetSpritePiece();
+    ThemesManager::Instance().OnChangeThemesPieces.Subscribe(this, &UIMessageGame::SetSpritePiece);
+}
+
+QString UIMessageGame::SpriteName(GameTypeEnum piece)
+{
+    const auto index = static_cast<std::size_t>(piece);
+    return index < SpriteNames.size() ? SpriteNames[index] : QString();
+}
+
+void UIMessageGame::SetSpritePiece()
+{
+    const QString name = SpriteName(_item.Piece());
+    const auto pieces = ThemesManager::Instance().GetPiecesTexture();
+    const auto drawn =
+        std::ranges::find(pieces, name, [](const ThemesConfig::Piece& piece) { return SpriteName(piece.Type); });
+    SpritePiece->SetSource(name.isEmpty() || drawn == pieces.end() ? QUrl() : drawn->Sprite);
 }
 
 void UIMessageGrid::Subscribe()
@@ -62,7 +87,7 @@ void UIMessageGrid::Refresh()
         if (++entries <= _rows.size())
             continue;
         _rows.push_back(Templates::Instance().Instantiate<UIMessageGame>(Strings::PathMessItem, SceneObject(),
-                                                                         {{"objectName", move.Move}}));
+                                                                         {{"objectName", move.Move()}}));
         _rows.back()->Init(turns, move);
     }
     // The list rests at its newest move.

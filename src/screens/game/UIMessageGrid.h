@@ -4,6 +4,7 @@
 #include "framework/base/HelpSubscribe.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 
 /// One movement in the live move list.
 class UIMessageGame : public Component
@@ -12,8 +13,7 @@ class UIMessageGame : public Component
     QML_ELEMENT
     Q_PROPERTY(Label* labelIndex MEMBER Labelindex)
     Q_PROPERTY(Label* labelMove MEMBER Labelmove)
-    /// The moving piece, a value of GameTypeEnum, which the row draws in the chosen piece set.
-    Q_PROPERTY(int piece READ Piece NOTIFY pieceChanged)
+    Q_PROPERTY(Sprite* spritePiece MEMBER SpritePiece)
 
 public:
     /// `index` counts the turns of both sides from 1. The first of each pair shows the pair's number.
@@ -22,14 +22,17 @@ public:
     void SetCheckMat() { Labelmove->SetText(Labelmove->Text() + '#'); }
     /// The movement that the row shows.
     const MessageOnBoard& GetItem() const { return _item; }
-    int Piece() const { return static_cast<int>(_item.Piece); }
 
-Q_SIGNALS:
-    void pieceChanged();
+    /// The name of a piece's picture in the list, by GameTypeEnum; empty for a value that is no piece.
+    static QString SpriteName(GameTypeEnum piece);
 
 private:
+    /// The chosen piece set's picture of the moving piece's name.
+    void SetSpritePiece();
+
     Label* Labelindex = nullptr;
     Label* Labelmove = nullptr;
+    Sprite* SpritePiece = nullptr;
     MessageOnBoard _item;
 };
 

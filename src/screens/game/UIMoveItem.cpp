@@ -14,16 +14,16 @@ const QColor Black = Qt::black;
 void UIMoveItem::Init(int count, const MessageOnBoard& messageOnBoard)
 {
     lblCount->SetText(QString::number(count));
-    lblMove->SetText(messageOnBoard.Move);
+    lblMove->SetText(messageOnBoard.Move());
     // White's rows show its mover in its own colours and the piece that it took in black, on the shaded background;
     // Black's the other way round, on none. While the sides take turns from White that is the parity of the count,
     // but after a castling's second entry, or when Black begins, the count would paint a side's pieces in the other's
     // colour: the piece that moved tells the side.
-    const bool isWhite = Helpers::GetSpriteColor(messageOnBoard.Piece) != GameTypeColor::Black;
+    const bool isWhite = Helpers::GetSpriteColor(messageOnBoard.Piece()) != GameTypeColor::Black;
     imagePiece1->SetTint(isWhite ? White : Black);
     imagePiece2->SetTint(isWhite ? Black : White);
     back->setVisible(isWhite);
-    imagePiece1->SetSource(ThemesManager->GetPiece(messageOnBoard.Piece).Sprite);
+    imagePiece1->SetSource(ThemesManager->GetPiece(messageOnBoard.Piece()).Sprite);
     imagePiece2->SetSource(ThemesManager->GetPiece(messageOnBoard.BrokenPiece).Sprite);
     objPiece2->setVisible(messageOnBoard.BrokenPiece != GameTypeEnum::None);
 }

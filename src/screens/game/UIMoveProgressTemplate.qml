@@ -11,7 +11,7 @@ Row {
     opacity: whole ? 1 : 0
     spacing: Style.gapTiny
 
-    UIMessageGame { id: message; labelIndex: number; labelMove: move }
+    UIMessageGame { labelIndex: number; labelMove: move; spritePiece: piece.picture }
 
     TextLabel { id: number; objectName: "Number"; height: parent.height; visible: text !== ""; size: Style.fontSmall; color: Style.textMuted; maxLines: 1 }
 
@@ -21,8 +21,6 @@ Row {
         objectName: "Piece"
         anchors.verticalCenter: parent.verticalCenter
         size: 20
-
-        LoadGameUIPiece { spriteRenderer: piece.picture; type: message.piece }
     }
 
     TextLabel { id: move; objectName: "Move"; height: parent.height; size: Style.fontSmall; bold: true; maxLines: 1 }

@@ -26,8 +26,9 @@ TEST(LevelProgress, ReadsAndWritesTheSaveFormatExactly)
 {
     const LevelProgress progress = LevelProgress::FromJson(SaveText).value();
 
-    EXPECT_EQ(progress._allMove.at(10), (MessageOnBoard{PlayerType::PlayerMove, "a1-a7", "", GameTypeEnum::WhiteRook,
-                                                        false, GameTypeEnum::BlackPawn}));
+    MessageOnBoard capture(PlayerType::PlayerMove, "a1-a7", "", GameTypeEnum::WhiteRook, false);
+    capture.BrokenPiece = GameTypeEnum::BlackPawn;
+    EXPECT_EQ(progress._allMove.at(10), capture);
     EXPECT_EQ(progress.LevelData->CurrentLevelNumber, 7);
     EXPECT_EQ(std::tuple(progress.AITime, progress.PlayerTime, progress.AIMove, progress.PlayerMove),
               std::tuple(11, 12, 13, 14));
@@ -75,8 +76,7 @@ TEST(LevelProgress, KeepsTheNewestMovementsThatASaveHoldsWithTheirCapturesAndAWh
     played.InitLevelProgress();
     for (int key = 1; key <= Movements; ++key) {
         const PlayerType side = key > 2 && key % 2 == 1 ? PlayerType::AiMove : PlayerType::PlayerMove;
-        const MessageOnBoard move{side,     QString::number(key), "", GameTypeEnum::WhiteKing,
-                                  key == 2, GameTypeEnum::None};
+        const MessageOnBoard move(side, QString::number(key), "", GameTypeEnum::WhiteKing, key == 2);
         played._allMove[key] = move;
         LevelProgress::Moves& own = side == PlayerType::PlayerMove ? played._playerMove : played._aiMove;
         own[static_cast<int>(own.size())] = move;

@@ -89,6 +89,22 @@ TEST_F(BoardObjectsTest, APieceFollowsTheThemeAndComesBackToItsSizeAfterAPulse)
     EXPECT_EQ(bishop->SpriteScale(), QVector3D(-0.8F, 0.8F, 0.8F));
 }
 
+TEST_F(BoardObjectsTest, APulseStartsFromTheSizeThatThePictureHasAndComesBackToIt)
+{
+    BasePiece* knight = MakePiece(GameTypeEnum::WhiteKnight);
+    knight->StartRoutine(knight->FadeInRoutine(0.25));
+    game.Wait(0.3);
+    const QVector3D swollen(0.9F, 0.9F, 0.9F);
+    ASSERT_EQ(knight->SpriteScale(), swollen);
+
+    knight->PlayPulseAnimation();
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step();
+        EXPECT_NEAR(knight->SpriteScale().x(), 0.9, 1e-4) << frame;
+    }
+    EXPECT_EQ(knight->SpriteScale(), swollen);
+}
+
 TEST_F(BoardObjectsTest, ACapturedPiecePlaysItsEffectAndGoesAfterASecond)
 {
     const Ref<BasePiece> piece = MakePiece(GameTypeEnum::WhitePawn);

@@ -25,7 +25,7 @@ protected:
         QStringList moves;
         for (const auto& [number, move] : Record()._allMove) {
             const bool captures = move.BrokenPiece != GameTypeEnum::None;
-            moves << move.Move + (move.Castling ? "(castling)" : "") +
+            moves << move.Move() + (move.Castling ? "(castling)" : "") +
                          (captures ? QString("x%1").arg(static_cast<int>(move.BrokenPiece)) : "");
         }
         return moves.join(' ');
@@ -273,7 +273,7 @@ TEST_F(GameManagerTest, EnPassantAndACapturingPromotionAreRecordedAsCaptures)
     board.Move("e5d6");
     board.Reply("b2-a1=N");
     EXPECT_EQ(Moves(), "e5-d6x9 b2-a1x5");
-    EXPECT_EQ(Record()._allMove.at(2).Piece, GameTypeEnum::BlackPawn);
+    EXPECT_EQ(Record()._allMove.at(2).Piece(), GameTypeEnum::BlackPawn);
     EXPECT_EQ(board.PiecesOnScreen(), BoardPlayer::PiecesOf("4k3/8/3P4/8/8/7K/8/n7"));
 }
 

@@ -46,8 +46,8 @@ TEST_F(MatchManagerTest, TheRowsOfCapturesFollowTheSettingTheThemeAResumeAndAnUn
     Open(level);
     EXPECT_THAT(Row("PlayerChess"), ElementsAre("modern/w-knight.svg"));
     board.Move("a2a3");
-    EXPECT_EQ(Record()._allMove.at(3).Move, "a2-a3");
-    EXPECT_EQ(Record()._playerMove.at(1).Move, "a2-a3");
+    EXPECT_EQ(Record()._allMove.at(3).Move(), "a2-a3");
+    EXPECT_EQ(Record()._playerMove.at(1).Move(), "a2-a3");
 }
 
 TEST_F(MatchManagerTest, TheIconsOfCapturesStandSideBySideInTheFrameOfTheCapture)

@@ -137,7 +137,8 @@ TEST_F(BeforeLevel, ASolvedCustomLevelWithoutALimitSaysThereIsNoHurry)
 {
     const LevelData custom = MatchPlayer::CustomLevel("6k1/5ppp/8/8/8/8/8/R3K3 w - - 0 1");
     MarkAsPlayed(custom, 1);
-    LevelsStorage::Instance().FindCustomProgress(custom.LevelNumber)->_allMove[1] = {.Move = "a1-a8"};
+    LevelsStorage::Instance().FindCustomProgress(custom.LevelNumber)->_allMove[1] =
+        MessageOnBoard(PlayerType::PlayerMove, "a1-a8");
     Game.Tap("BtnCustom");
     Game.Wait(0.2);
     Game.Tap("TabMyGames");

@@ -332,7 +332,7 @@ TEST(SharedSavedGames, AreTakenOnlyForTheLevelThatTheirNameGivesAndWithAScoreTha
     const QTemporaryDir shared;
     LevelProgress endless = Progress(6, 0, OtherFen);
     for (int move = 1; move <= LevelProgress::MostRecordedMoves; ++move)
-        endless._allMove[move] = {.Move = "a1-a8"};
+        endless._allMove[move] = MessageOnBoard(PlayerType::PlayerMove, "a1-a8");
     const std::vector<std::pair<LevelListItem, LevelProgress>> copies{
         {{1000, false, OtherFen}, Progress(3, 0, OtherFen)},
         {{4, false, OtherFen}, Progress(4, std::numeric_limits<int>::max(), OtherFen)},
