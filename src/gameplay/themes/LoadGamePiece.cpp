@@ -19,15 +19,16 @@ void LoadGameUIPiece::Start()
 
 void LoadGameUIPiece::Refresh()
 {
-    if (_spriteRenderer)
-        _spriteRenderer->SetSource(ThemesManager->GetPiece(Type()).Sprite);
+    // A set without this piece leaves the picture as it is.
+    if (const auto* piece = ThemesManager->FindPiece(Type()); piece && _spriteRenderer)
+        _spriteRenderer->SetSource(piece->Sprite);
 }
 
 void LoadGamePiece::Refresh()
 {
     LoadGameUIPiece::Refresh();
-    if (_texture)
-        _texture->SetSource(ThemesManager->GetPiece(Type()).Texture);
+    if (const auto* piece = ThemesManager->FindPiece(Type()); piece && _texture)
+        _texture->SetSource(piece->Texture);
 }
 
 void LoadGamePieceSet::Awake()

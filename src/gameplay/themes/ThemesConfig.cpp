@@ -1,28 +1,12 @@
 #include "gameplay/themes/ThemesConfig.h"
 
 #include "framework/constants/Helpers.h"
+#include "platform/engine/Templates.h"
 #include "platform/ui/Sprite.h"
 
+#include <QJSValue>
+
 namespace {
-
-constexpr bool Free = false;
-constexpr bool Premium = true;
-
-/// A theme's id is its place in its table, and its files are named after it in lower case.
-struct Row
-{
-    const char* Name;
-    bool IsPremium;
-    QRgb FrameColor = 0;
-};
-
-constexpr std::array BoardRows{
-    Row{"Walnut", Free, 0x5a3a22},  Row{"Meadow", Free, 0x33502f},      Row{"Ocean", Free, 0x2b4863},
-    Row{"Slate", Free, 0x323b49},   Row{"Marble", Premium, 0x2c4744},   Row{"Cherry", Premium, 0x54261b},
-    Row{"Sand", Premium, 0x7a5a2e}, Row{"Amethyst", Premium, 0x43325f},
-};
-
-constexpr std::array PieceRows{Row{"Classic", Free}, Row{"Modern", Free}, Row{"Royal", Premium}, Row{"Token", Premium}};
 
 /// In the order in which lists show them.
 constexpr std::array PieceTypes{
@@ -31,16 +15,34 @@ constexpr std::array PieceTypes{
     GameTypeEnum::BlackRook,   GameTypeEnum::BlackBishop, GameTypeEnum::BlackKnight, GameTypeEnum::BlackPawn,
 };
 
-ThemesConfig::BoardTheme MakeBoardTheme(int id, const Row& row)
+/// The rows of a list of the resource, each a map of its fields.
+QVariantList Rows(const QObject& resource, const char* list)
 {
-    const QString file = "boards/" + QString(row.Name).toLower();
-    const QUrl picture = AssetUrl(file + ".svg");
-    return {id, row.Name, picture, picture, AssetUrl(file + "-blur.svg"), picture, row.FrameColor, row.IsPremium};
+    const QVariant rows = resource.property(list);
+    return rows.canConvert<QJSValue>() ? rows.value<QJSValue>().toVariant().toList() : rows.toList();
 }
 
-ThemesConfig::PiecesTheme MakePiecesTheme(int id, const Row& row)
+ThemesConfig::BoardTheme MakeBoardTheme(int id, const QVariantMap& row)
 {
-    ThemesConfig::PiecesTheme theme{.Id = id, .Name = row.Name, .isPremium = row.IsPremium};
+    const QString name = row.value("name").toString();
+    const QString file = "boards/" + name.toLower();
+    const QUrl picture = AssetUrl(file + ".svg");
+    return {id,
+            name,
+            picture,
+            picture,
+            AssetUrl(file + "-blur.svg"),
+            picture,
+            QColor(row.value("frame").toString()),
+            row.value("premium").toBool()};
+}
+
+ThemesConfig::PiecesTheme MakePiecesTheme(int id, const QVariantMap& row)
+{
+    ThemesConfig::PiecesTheme theme{.Id = id, .Name = row.value("name").toString()};
+    theme.isPremium = row.value("premium").toBool();
+    theme.isBlur = row.value("blur").toBool();
+    theme.scale = row.value("scale", theme.scale).toFloat();
     for (const GameTypeEnum type : PieceTypes) {
         const QUrl picture = AssetUrl(QString("pieces/%1/%2.svg").arg(theme.Folder(), Helpers::GetSpriteName(type)));
         theme.Pieces.push_back({type, picture, picture});
@@ -59,11 +61,14 @@ const Theme* FindTheme(const std::vector<Theme>& themes, int id)
 
 ThemesConfig ThemesConfig::Shipped()
 {
+    const std::unique_ptr<QObject> resource(Templates::Instance().Instantiate(ResourceName, nullptr));
     ThemesConfig config;
-    for (const Row& row : BoardRows)
-        config.Boards.push_back(MakeBoardTheme(config.GetBoardsCount(), row));
-    for (const Row& row : PieceRows)
-        config.Pieses.push_back(MakePiecesTheme(config.GetPiecesCount(), row));
+    if (!resource)
+        return config;
+    for (const QVariant& row : Rows(*resource, "boards"))
+        config.Boards.push_back(MakeBoardTheme(config.GetBoardsCount(), row.toMap()));
+    for (const QVariant& row : Rows(*resource, "pieces"))
+        config.Pieses.push_back(MakePiecesTheme(config.GetPiecesCount(), row.toMap()));
     return config;
 }
 

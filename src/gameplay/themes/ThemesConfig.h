@@ -44,7 +44,10 @@ struct ThemesConfig
         QString Folder() const { return Name.toLower(); }
     };
 
-    /// The themes that come with the game.
+    /// The resource that holds the catalogue.
+    static constexpr char ResourceName[] = "ThemesConfig";
+
+    /// The themes that come with the game, as the resource lists them; none when it cannot be read.
     static ThemesConfig Shipped();
 
     int GetBoardsCount() const { return static_cast<int>(Boards.size()); }

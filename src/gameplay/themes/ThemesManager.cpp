@@ -89,7 +89,13 @@ std::span<const ThemesConfig::Piece> ThemesManager::GetPiecesTexture(int id, QSt
 
 ThemesConfig::Piece ThemesManager::GetPiece(GameTypeEnum type) const
 {
+    const ThemesConfig::Piece* piece = FindPiece(type);
+    return piece ? *piece : ThemesConfig::Piece{};
+}
+
+const ThemesConfig::Piece* ThemesManager::FindPiece(GameTypeEnum type) const
+{
     const auto pieces = GetPiecesTexture();
     const auto found = std::ranges::find(pieces, type, &ThemesConfig::Piece::Type);
-    return found == pieces.end() ? ThemesConfig::Piece{} : *found;
+    return found == pieces.end() ? nullptr : &*found;
 }

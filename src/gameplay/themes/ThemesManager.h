@@ -51,6 +51,8 @@ public:
     }
     /// One piece of the chosen theme; its pictures are empty when the theme has no such piece.
     ThemesConfig::Piece GetPiece(GameTypeEnum type) const;
+    /// The same, or null.
+    const ThemesConfig::Piece* FindPiece(GameTypeEnum type) const;
 
 private:
     ThemesConfig _themesConfig;

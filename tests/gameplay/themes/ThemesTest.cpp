@@ -9,6 +9,7 @@
 #include "support/GameHarness.h"
 
 #include <QFile>
+#include <QJSValue>
 #include <QQmlComponent>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,25 @@ TEST_F(ThemesTest, ASinglePieceFollowsTheChosenTheme)
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/b-knight.svg"));
     GetComponent<LoadGamePiece>(picture)->SetType(static_cast<int>(GameTypeEnum::WhiteKing));
     EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/w-king.svg"));
+
+    // Neither a set without the piece nor a marker, which no set draws, takes the picture away.
+    Themes().SetThemesPieceId(UnknownTheme);
+    GetComponent<LoadGamePiece>(picture)->SetType(static_cast<int>(GameTypeEnum::DragParticle));
+    EXPECT_EQ(picture->Source(), AssetUrl("pieces/modern/w-king.svg"));
+}
+
+TEST_F(ThemesTest, TheCatalogueIsTheResourceOfItsName)
+{
+    const std::unique_ptr<QObject> resource(Templates::Instance().Instantiate(ThemesConfig::ResourceName, nullptr));
+    ASSERT_TRUE(resource);
+    const ThemesConfig config = ThemesConfig::Shipped();
+    EXPECT_EQ(config.GetBoardsCount(), resource->property("boards").value<QJSValue>().property("length").toInt());
+    EXPECT_EQ(config.GetPiecesCount(), 4);
+    EXPECT_EQ(config.GetBoardTheme(5)->Name, "Cherry");
+    EXPECT_EQ(config.GetBoardTheme(5)->FrameColor, QColor(0x54, 0x26, 0x1b));
+    EXPECT_TRUE(config.GetPieceTheme(3)->isPremium);
+    EXPECT_EQ(config.GetPieceTheme(3)->scale, 0.8F);
+    EXPECT_FALSE(config.GetPieceTheme(1)->isPremium || config.GetPieceTheme(1)->isBlur);
 }
 
 TEST_F(ThemesTest, ThePiecesInTheRoundFollowTheChosenSetToo)
