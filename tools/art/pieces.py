@@ -23,12 +23,13 @@ class Figure:
 class Finish:
     """The colours of one side."""
 
-    light: str
+    highlight: str
     body: str
     shade: str
     outline: str
     carving: str
     shine: float
+    light: bool = False  # The white side's.
 
 
 def turned(half, **style):
@@ -221,18 +222,18 @@ ROYAL = {
     ),
 }
 
-BOXWOOD = Finish("#fffdf6", "#f6ead0", "#cfb489", "#33261c", "#33261c", 0.9)
+BOXWOOD = Finish("#fffdf6", "#f6ead0", "#cfb489", "#33261c", "#33261c", 0.9, light=True)
 EBONY = Finish("#737783", "#3d4049", "#202127", "#0c0c10", "#c3c6cf", 0.4)
-CHALK = Finish(WHITE, "#fbfcfe", "#d3dbe6", "#1b2431", "#1b2431", 0)
+CHALK = Finish(WHITE, "#fbfcfe", "#d3dbe6", "#1b2431", "#1b2431", 0, light=True)
 INK = Finish("#41516a", "#35435a", "#242f41", "#0b1018", "#dbe3ee", 0)
-ERMINE = Finish(WHITE, "#fbf5e9", "#dccdb3", "#3d2812", "#3d2812", 0.9)
+ERMINE = Finish(WHITE, "#fbf5e9", "#dccdb3", "#3d2812", "#3d2812", 0.9, light=True)
 VELVET = Finish("#9b3347", "#6d1a2e", "#3f0c1b", "#1c060b", "#f5cd6a", 0.35)
 
 
 def paints(finish):
     return [
-        linear("body", (0, finish.body), (0.28, finish.light), (0.6, finish.body), (1, finish.shade), to=(1, 0)),
-        radial("ball", (0, finish.light), (0.55, finish.body), (1, finish.shade), centre=(0.36, 0.36), radius=0.7),
+        linear("body", (0, finish.body), (0.28, finish.highlight), (0.6, finish.body), (1, finish.shade), to=(1, 0)),
+        radial("ball", (0, finish.highlight), (0.55, finish.body), (1, finish.shade), centre=(0.36, 0.36), radius=0.7),
         linear("facet", (0.499, finish.body), (0.501, finish.shade), to=(100, 0), gradientUnits="userSpaceOnUse"),
         linear("trim", (0, "#ffe69a"), (0.5, "#f0bb45"), (1, "#c48622"), to=(0.6, 1)),
     ]
@@ -263,18 +264,29 @@ def flat(figure, finish):
 
 
 def token(figure, finish):
-    """A draughtsman with the piece stamped on it."""
+    """A draughtsman with the piece stamped on it. A light draughtsman's piece is drawn in its own light colour within
+    a dark line, as a solid dark one would make a small white token read as a black piece."""
+    emblem = drawn_round(figure, finish) if finish.light else silhouette(figure, finish.carving, finish.body)
     return group(
         circle(50, 52, 43, fill=finish.shade, stroke=finish.outline, stroke_width=2.5),
         circle(50, 48.5, 43, fill=BALL, stroke=finish.outline, stroke_width=2.5),
         circle(50, 48.5, 38.5, fill="none", stroke=finish.carving, stroke_width=1, stroke_opacity=0.35),
-        placed(14, 11.5, 0.72, silhouette(figure, finish.carving, finish.body)),
+        placed(14, 11.5, 0.72, emblem),
     )
 
 
 def silhouette(figure, colour, ground):
     """The piece in one colour, for emblems."""
     return group(*figure.parts, fill=colour) + details(figure, ground, 3)
+
+
+def drawn_round(figure, finish):
+    """The piece in the light colour, outlined and carved in the dark one, for emblems."""
+    return group(
+        group(*figure.parts, stroke=finish.outline, stroke_width=7),
+        group(*figure.parts, fill=finish.highlight),
+        details(figure, finish.carving, 3),
+    )
 
 
 SETS = {
