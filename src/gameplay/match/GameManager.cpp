@@ -159,9 +159,16 @@ void GameManager::SetInitTime(const ::LevelData& level, LevelProgress& progress)
 
 Routine GameManager::MainEngineLogic()
 {
+    bool isSkipped = false;
     while (_board) {
-        if (_engineStatus == EngineStatus::TurnDetected)
+        if (_engineStatus == EngineStatus::TurnDetected) {
             _engineStatus = EngineStatus::Requesting;
+        } else if (_engineStatus == EngineStatus::Waiting && !std::exchange(isSkipped, true)) {
+            // While the answer is awaited, every other frame is enough.
+            co_await NextFrame();
+            continue;
+        }
+        isSkipped = false;
         DoPieceMovements();
         DoEngineMovements();
         RollBackAction();

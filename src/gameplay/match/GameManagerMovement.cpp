@@ -118,6 +118,8 @@ void GameManager::CaptureWith(const Movement& movement)
 {
     const auto& [from, to, suffix] = movement.Move;
     BoardNode* captured = PieceOn(to);
+    // A pawn that changed file onto an empty square took en passant. That pawn is captured like any other, not only
+    // taken off the board: else the record and the rows of captured pieces would lose it.
     if (!captured && IsKind(movement.Piece, GameTypeEnum::WhitePawn) && from.File != to.File)
         captured = PieceOn({from.Rank, to.File});
     if (captured)

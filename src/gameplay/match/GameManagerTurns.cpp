@@ -37,8 +37,13 @@ void GameManager::DoEngineMovements()
 
     if (typeMess != MessType::None)
         MessageSend(std::exchange(typeMess, MessType::None));
-    if (_gameover || chessEngine.c0_waitmove)
+    if (_gameover)
         return;
+    if (chessEngine.c0_waitmove) {
+        if (_engineStatus == EngineStatus::Idle)
+            MessageSend(MessType::MovePlayer);
+        return;
+    }
 
     if (_engineStatus == EngineStatus::Idle) {
         _engineStatus = EngineStatus::TurnDetected;
@@ -70,7 +75,7 @@ void GameManager::MessageSend(MessType type)
 {
     if (_matchManager)
         _matchManager->MessageSend(type);
-    if (type != MessType::Check)
+    if (type == MessType::CheckmateWin || type == MessType::CheckmateLose || type == MessType::Pat)
         _delayedEnd = StartRoutine(ShowWinLose());
 }
 
@@ -106,6 +111,7 @@ void GameManager::PlayEngineMove(const QString& answer)
     const auto move = ParseAnswer(answer);
     const bool isLegal = move && chessEngine.c0_D_can_be_moved(c0_convE777(move->From), c0_convE777(move->To));
     if (isLegal) {
+        MessageSend(MessType::MoveAI);
         PlayMove(move->From, move->To, move->Suffix);
     } else {
         // It stays the engine's turn, so the next frame asks again.
@@ -172,6 +178,8 @@ void GameManager::DropHint()
 void GameManager::MoveBack(const Callback<>& onDone)
 {
     if (!IsPlayerToMove() || _drag1Animator > 0 || !IsCanMoveBack()) {
+        // IsWaitHelp stays: a refused undo leaves a hint that was asked for on its way, and clearing the flag would
+        // drop the hint's answer when it comes, with the hint button waiting for it for ever.
         OnRollBackAction(false);
         return;
     }

@@ -78,6 +78,8 @@ void UIMessageGrid::Refresh()
     for (; _rows.size() > moves->size(); _rows.pop_back())
         Destroy(_rows.back()->SceneObject());
 
+    // Each entry gets its row, those of a resumed game too: the record announces only its newest entry, and a list
+    // that followed the announcements alone would lose every move played before the game was left.
     std::size_t entries = 0;
     // Rows are numbered by turns rather than by entries: the rook's half of a castling is no turn of its own, and
     // counting it would shift every number after the first castling.
