@@ -30,19 +30,18 @@ void PieceView::SetSpritePiece(const QUrl& sprite) const
 
 bool CaptureRow::Find(const QString& rowName, const QString& scrollViewName)
 {
-    _row = FindByName(Stage::Instance().UiRoot(), rowName);
+    _grid = FindByName(Stage::Instance().UiRoot(), rowName);
     _scrollView = FindByName(Stage::Instance().UiRoot(), scrollViewName);
-    return _row;
+    return _grid;
 }
 
 void CaptureRow::Add(GameTypeEnum whiteKind)
 {
-    if (!_row)
+    if (!_grid || !_pieceView)
         return;
     const QVariantMap look{{"objectName", Helpers::GetSpriteName(whiteKind)},
                            {"source", ThemesManager::Instance().GetPiece(whiteKind).Sprite}};
-    _views[whiteKind].AddObject(
-        qobject_cast<Sprite*>(Templates::Instance().Instantiate("Prefabs/UI/Game/Chess", _row, look)));
+    _views[whiteKind].AddObject(qobject_cast<Sprite*>(Templates::Instance().Instantiate(*_pieceView, _grid, look)));
 }
 
 bool CaptureRow::RemoveOne(GameTypeEnum whiteKind)
@@ -76,6 +75,6 @@ void CaptureRow::ScrollToStart() const
 void CaptureRow::Relayout() const
 {
     // A row of QML lays its children out when the frame is drawn, unless it is asked to at once.
-    if (_row && _row->metaObject()->indexOfMethod("forceLayout()") >= 0)
-        QMetaObject::invokeMethod(_row, "forceLayout");
+    if (_grid && _grid->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(_grid, "forceLayout");
 }

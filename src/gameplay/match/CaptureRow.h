@@ -6,6 +6,8 @@
 
 #include <map>
 
+class QQmlComponent;
+
 /// The icons of one kind of piece in a row of captures.
 class PieceView
 {
@@ -20,10 +22,19 @@ private:
     std::vector<Ref<Sprite>> _icons;
 };
 
-/// The pieces that one side has captured, shown as white icons in a row of the scene.
+/// The pieces that one side has captured, shown as white icons in a row of the scene. It works on the fields that the
+/// record keeps for that side.
 class CaptureRow
 {
 public:
+    /// The icons of the row by white kind.
+    using Views = std::map<GameTypeEnum, PieceView>;
+
+    /// `pieceView` is the template of an icon.
+    CaptureRow(Ref<QObject>& grid, Ref<QObject>& scrollView, Views& views, QQmlComponent* pieceView)
+        : _grid(grid), _scrollView(scrollView), _views(views), _pieceView(pieceView)
+    {}
+
     /// Looks for the row and the view that scrolls it, and answers whether the scene has the row.
     bool Find(const QString& rowName, const QString& scrollViewName);
 
@@ -38,7 +49,8 @@ public:
     void Relayout() const;
 
 private:
-    Ref<QObject> _row;
-    Ref<QObject> _scrollView;
-    std::map<GameTypeEnum, PieceView> _views;
+    Ref<QObject>& _grid;
+    Ref<QObject>& _scrollView;
+    Views& _views;
+    QQmlComponent* _pieceView;
 };

@@ -13,6 +13,7 @@
 #include "gameplay/match/LevelStart.h"
 #include "gameplay/sound/AudioManager.h"
 #include "gameplay/themes/ThemesManager.h"
+#include "platform/engine/Templates.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
 
@@ -29,16 +30,17 @@ void MatchManager::Awake()
 
 void MatchManager::Init(LevelProgressPtr levelProgress)
 {
-    if (!_enemyRow.Find("EnemyChess", "ScrollViewEnemy"))
+    if (!EnemyRow().Find("EnemyChess", "ScrollViewEnemy"))
         return;
-    _playerRow.Find("PlayerChess", "ScrollViewPlayer");
+    PlayerRow().Find("PlayerChess", "ScrollViewPlayer");
+    pieceView = Templates::Instance().Load("Prefabs/UI/Game/Chess");
     _levelProgress = std::move(levelProgress);
 
     ShowAllCaptures();
     AppSettings::CapturedChess().Subscribe(this, &MatchManager::ShowAllCaptures);
     ThemesManager->OnChangeThemesPieces.Subscribe(this, [this] {
-        _enemyRow.Restyle();
-        _playerRow.Restyle();
+        EnemyRow().Restyle();
+        PlayerRow().Restyle();
     });
     OnEventNewGame();
     OnEventMovePiece();
@@ -46,8 +48,8 @@ void MatchManager::Init(LevelProgressPtr levelProgress)
 
 void MatchManager::TearDown()
 {
-    _enemyRow.Clear();
-    _playerRow.Clear();
+    EnemyRow().Clear();
+    PlayerRow().Clear();
     Destroy(SceneObject());
 }
 
@@ -114,8 +116,8 @@ void MatchManager::SetBrokenPiece(PlayerType capturer, int index, GameTypeEnum t
 void MatchManager::ShowCapture(PlayerType capturer, GameTypeEnum type)
 {
     const bool isPlayer = capturer == PlayerType::PlayerMove;
-    CaptureRow& own = isPlayer ? _playerRow : _enemyRow;
-    CaptureRow& other = isPlayer ? _enemyRow : _playerRow;
+    CaptureRow own = isPlayer ? PlayerRow() : EnemyRow();
+    CaptureRow other = isPlayer ? EnemyRow() : PlayerRow();
     const GameTypeEnum kind = Helpers::GetWhiteSpriteName(type);
     // With this setting equal trades cancel, and each row shows only its surplus.
     if (!AppSettings::IsCapturedChess() || !other.RemoveOne(kind))
@@ -126,14 +128,14 @@ void MatchManager::ShowCapture(PlayerType capturer, GameTypeEnum type)
 
 void MatchManager::UpdateScroll()
 {
-    _enemyRow.Relayout();
-    _playerRow.Relayout();
+    EnemyRow().Relayout();
+    PlayerRow().Relayout();
 }
 
 void MatchManager::ShowAllCaptures()
 {
-    _enemyRow.Clear();
-    _playerRow.Clear();
+    EnemyRow().Clear();
+    PlayerRow().Clear();
     for (const PlayerType capturer : {PlayerType::PlayerMove, PlayerType::AiMove}) {
         for (const auto& [index, type] : CapturesOf(capturer))
             ShowCapture(capturer, type);

@@ -87,8 +87,18 @@ private:
     void OnCheckmateMove() { CheckmateMove.Raise(); }
     void OnPatMove() { PatMove.Raise(); }
 
+    CaptureRow EnemyRow() { return {gridEnemy, scrollViewEnemy, enemyViewDictionary, pieceView}; }
+    CaptureRow PlayerRow() { return {gridPlayer, scrollViewPlayer, playerViewDictionary, pieceView}; }
+
     /// Null while the record is inactive.
     LevelProgressPtr _levelProgress;
-    CaptureRow _enemyRow;
-    CaptureRow _playerRow;
+    /// The rows of the engine's and the player's captures, the views that scroll them, and their icons by white kind.
+    Ref<QObject> gridEnemy;
+    Ref<QObject> gridPlayer;
+    Ref<QObject> scrollViewEnemy;
+    Ref<QObject> scrollViewPlayer;
+    CaptureRow::Views enemyViewDictionary;
+    CaptureRow::Views playerViewDictionary;
+    /// The template of an icon.
+    QQmlComponent* pieceView = nullptr;
 };
