@@ -70,7 +70,8 @@ void GameManager::Initialization(const GameConfig& config)
 
     _init = true;
     StartRoutine(ShowAnimationInit());
-    StartRoutine(MainEngineLogic());
+    _mainCorutine.Stop();
+    _mainCorutine = StartRoutine(MainEngineLogic());
 }
 
 void GameManager::PreInitialization()
@@ -230,6 +231,7 @@ void GameManager::OnTimeIsUp(PlayerType side)
 {
     if (_gameover)
         return;
+    // A spent move budget is the player's loss whichever side's budget ran out: the puzzle was not solved in time.
     const bool isWin = side == PlayerType::AiMove && _levelData.TimeType != TimeType::LimitCountMove;
     EndMatch(isWin);
     _delayedEnd = StartRoutine(ShowWinLose());

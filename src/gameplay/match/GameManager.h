@@ -262,6 +262,8 @@ private:
     std::optional<Rules::ListedMove> _lastMovement;
     PlayerType _lastMoveType = PlayerType::PlayerMove;
 
+    /// The routine that runs the match frame by frame.
+    RoutineHandle _mainCorutine;
     RoutineHandle _corutineWaiter;
     RoutineHandle _delayedEnd;
 };
