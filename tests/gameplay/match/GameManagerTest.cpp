@@ -356,6 +356,24 @@ TEST_F(GameManagerTest, AnAnswerThatTheRulesRefuseIsAskedForAgain)
     EXPECT_EQ(Record()._allMove.size(), 1U);
 }
 
+TEST_F(GameManagerTest, WhileTheEngineThinksTheMatchLooksAtTheBoardEveryOtherFrame)
+{
+    Open(Level(BackRank));
+    board.Move("e1e2");
+    game.WaitUntil([] { return !Match().IsAnimating() && Match().IsAIMove(); });
+    game.Step(3);
+    ASSERT_TRUE(Match().IsAIMove());
+
+    // Each look at the board says again whose turn it is.
+    QString looks;
+    for (int frame = 0; frame < 8; ++frame) {
+        Match().chessEngine.c0_waitmove = true;
+        game.Step();
+        looks += Match().chessEngine.c0_waitmove ? '-' : 'x';
+    }
+    EXPECT_THAT(looks.toStdString(), testing::AnyOf("x-x-x-x-", "-x-x-x-x"));
+}
+
 TEST_F(GameManagerTest, AHintIsShownUnlessAMoveOrAnUndoOvertakesIt)
 {
     Open(Level(BackRank));
