@@ -1,5 +1,7 @@
 #include "platform/desktop/ReportLog.h"
 
+#include "platform/storage/Files.h"
+
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -57,13 +59,14 @@ void ReportLog::Write(const QByteArray& line)
                         file.open(handle, QFile::Append | QFile::Unbuffered, QFileDevice::AutoCloseHandle);
     if (handle >= 0 && !isOpen)
         close(handle);
-    const bool isWritten = isOpen && file.write(line) == line.size() && file.flush();
+    const bool isWritten = isOpen && Files::WriteAll(file, line);
+    // Taken before the resize, which clears it.
+    const QString reason = isOpen ? file.errorString() : QString("it cannot be opened as a plain file");
     // What a full disk took of the line goes again: the next line, perhaps of a later run, would be glued to it.
     if (isOpen && !isWritten)
         file.resize(status.st_size);
     if (!isWritten && !_hasFailed)
-        qWarning("Cannot write %s: %s", qUtf8Printable(_path),
-                 isOpen ? qUtf8Printable(file.errorString()) : "it cannot be opened as a plain file");
+        qWarning("Cannot write %s: %s", qUtf8Printable(_path), qUtf8Printable(reason));
     _hasFailed = !isWritten;
 }
 

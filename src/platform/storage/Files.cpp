@@ -85,14 +85,29 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* f
                         may(WriteStep::Open) && MakeWayFor(path) && file.open(QIODevice::WriteOnly) &&
                         !QFileInfo(path).isSymLink();
     // Flushed by hand: commit() does not notice a failure of its own flush, and would put a short file in place.
-    const bool isWritten = isOpen && may(WriteStep::Write) && file.write(bytes) == bytes.size() && file.flush();
+    const bool isWritten = isOpen && may(WriteStep::Write) && WriteAll(file, bytes);
     if (isWritten && may(WriteStep::Commit) && file.commit())
         return true;
 
-    qInfo("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    // Qt has no reason to give when the folder could not be made, or when a step was stopped before it began.
+    const QString reason = file.error() != QFileDevice::NoError                 ? file.errorString()
+                           : !QFileInfo(QFileInfo(path).absolutePath()).isDir() ? QString("its folder cannot be made")
+                                                                                : QString("the write was stopped");
+    qInfo("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
     if (fault)
         *fault = FaultOf(file, path, bytes.size());
     return false;
+}
+
+bool WriteAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return file.flush();
 }
 
 void RemoveUnfinishedWrites(const QString& folder)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 #include <functional>
 #include <optional>
 
@@ -28,6 +30,10 @@ enum class WriteFault
 /// is given, and the old file stands. A link in the file's place is replaced, never written through; anything else
 /// that is not a file is left alone, and the write fails.
 [[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* fault = nullptr);
+
+/// Writes every byte to an open file, and flushes it. A write that the disk cuts short leaves the reason unsaid, so the
+/// rest is written again, and that write, or the flush of what went to the buffer, fails with the reason.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes);
 
 /// Removes what writes that were cut off, as by a kill, left in the folder: the temporary files beside its saves.
 void RemoveUnfinishedWrites(const QString& folder);
