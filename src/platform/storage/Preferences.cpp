@@ -9,6 +9,8 @@
 
 namespace {
 constexpr std::chrono::seconds SaveDelay{2};
+/// A full disk may have room again by then. A kill would lose what waits for the next change.
+constexpr std::chrono::seconds RetryDelay{5};
 constexpr int Indent = 2;
 } // namespace
 
@@ -98,7 +100,10 @@ bool Preferences::Save()
     Json::Value file = Json::Value::object();
     for (const auto& [key, value] : _values)
         file[key.toStdString()] = std::visit([](const auto& held) { return Json::Value(held); }, value);
-    _isChanged = !Files::WriteAtomically(_path, Json::Dump(file, Indent) + '\n');
+    const QByteArray bytes = Json::Dump(file, Indent) + '\n';
+    _isChanged = !(_writer ? _writer(_path, bytes) : Files::WriteAtomically(_path, bytes));
+    if (_isChanged)
+        _saveTimer.start(RetryDelay);
     return !_isChanged;
 }
 

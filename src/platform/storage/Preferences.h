@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -31,8 +32,13 @@ public:
     void DeleteKey(const QString& key);
     void DeleteAll();
 
-    /// Writes the file now if anything has changed. After a failure the changes wait for the next save.
+    /// Writes the file now if anything has changed. After a failure it tries again a little later.
     bool Save();
+
+    /// Writes the file's bytes, and answers whether they were written.
+    using Writer = std::function<bool(const QString& path, const QByteArray& bytes)>;
+    /// Lets the game write the file the way it writes its other saves. An empty writer writes it directly.
+    void SetWriter(Writer writer) { _writer = std::move(writer); }
 
 private:
     using Value = std::variant<QString, int, float>;
@@ -46,5 +52,6 @@ private:
     QString _path;
     std::map<QString, Value> _values;
     QTimer _saveTimer;
+    Writer _writer;
     bool _isChanged = false;
 };
