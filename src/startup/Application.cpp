@@ -1,5 +1,6 @@
 #include "startup/Application.h"
 
+#include "data/files/FailedSaves.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SignalBus.h"
 #include "platform/engine/Stage.h"
@@ -55,6 +56,9 @@ Application::Application(const LaunchOptions& options, const std::function<void(
     stage.Window().setTitle("Tavrin");
     stage.Window().setIcon(QIcon(IconPath));
     loop.PauseChanged.Subscribe(&stage, [&preferences] { preferences.Save(); });
+    preferences.SetWriter([](const QString& path, const QByteArray& bytes) {
+        return FailedSaves::Instance().Write(FailedSaves::What::Settings, path, bytes);
+    });
 
     if (bindPorts)
         bindPorts(_container);
@@ -63,12 +67,19 @@ Application::Application(const LaunchOptions& options, const std::function<void(
 
 Application::~Application()
 {
+    // Each store writes at the pause what it could not write before.
     FrameLoop::Instance().SetPaused(true);
     Stage::Instance().UnloadScene();
     for (QQuickItem* item : Stage::Instance().OverlayRoot()->childItems())
         Destroy(item);
     _container.Stop();
     FrameLoop::Instance().EndAllRoutines();
+
+    FailedSaves& saves = FailedSaves::Instance();
+    saves.Finish();
+    saves.LogLoss();
+    // The saves go before the preferences, whose last word is their own.
+    Preferences::Instance().SetWriter({});
 }
 
 void Application::Launch()

@@ -2,6 +2,7 @@
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
 #include "platform/storage/Files.h"
+#include "support/LogWatch.h"
 #include "support/MatchPlayer.h"
 #include "support/SmallDisk.h"
 #include "support/Wallet.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr auto ProgressOnFullDisk = "Your progress cannot be saved: the disk is 
                                     "will save it again.";
 constexpr auto WalletOnFullDisk = "Your coins, keys and energy cannot be saved: the disk is full. Free up some space "
                                   "and the game will save them again.";
+constexpr auto SettingsOnFullDisk = "Your settings cannot be saved: the disk is full. Free up some space and the game "
+                                    "will save them again.";
 constexpr auto ProgressInNoFolder = "Your progress cannot be saved: the game may not write to its saves folder. It "
                                     "keeps your progress and will try again.";
 /// Room for the data folder of a game that has just begun.
@@ -79,7 +83,8 @@ TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
     game.Pause();
     game.Resume();
 
-    EXPECT_THAT(ToldOfSaving(game), ElementsAre(ProgressOnFullDisk, WalletOnFullDisk)) << "each once";
+    EXPECT_THAT(ToldOfSaving(game), UnorderedElementsAre(SettingsOnFullDisk, ProgressOnFullDisk, WalletOnFullDisk))
+        << "each once";
     EXPECT_FALSE(IsSolvedOnDisk(game, levels.at(0)));
     EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(levels.at(0))->IsFinished()) << "the game keeps it";
     EXPECT_EQ(LeavingText(game), ProgressOnFullDisk) << "the progress is not saved";
@@ -93,7 +98,65 @@ TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
     EXPECT_TRUE(LevelsStorage::Instance().ProgressOf(levels.at(0))->IsFinished());
     EXPECT_EQ(Wallet::Now(), kept) << "the pause wrote the wallet";
     EXPECT_EQ(LeavingText(game), "Your progress is saved.");
-    EXPECT_THAT(ToldOfSaving(game), ElementsAre(ProgressOnFullDisk, WalletOnFullDisk));
+    EXPECT_THAT(ToldOfSaving(game), UnorderedElementsAre(SettingsOnFullDisk, ProgressOnFullDisk, WalletOnFullDisk));
+}
+
+TEST(FailedSave, IsToldAgainAtAWinAndAPaymentWithItsRealReasonInTheLog)
+{
+    SmallDisk disk(DiskKilobytes);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const LogWatch log;
+    GameHarness game;
+    game.Options.Folders.Data = disk.FilePath("data");
+    game.Options.Folders.Cache = disk.FilePath("data/Cache");
+    game.Start();
+    MatchPlayer player(game);
+    const LevelList levels = LevelManager::Instance().LevelListOtherLight;
+
+    Fill(disk);
+    player.Open(levels.at(0));
+    game.Wait(5);
+    const auto told = [&game](const char* text) { return ToldOfSaving(game).count(text); };
+    ASSERT_EQ(told(ProgressOnFullDisk), 1) << "by the start of the level";
+    player.Win();
+    EXPECT_EQ(told(ProgressOnFullDisk), 2) << "by the win";
+
+    player.Open(levels.at(1));
+    game.Wait(5);
+    const qsizetype toldOfWallet = told(WalletOnFullDisk);
+    ASSERT_GT(toldOfWallet, 0);
+    const int energy = UserStorage::Instance().Energy();
+    game.Tap("BtnBoost");
+    game.WaitUntil([&] { return UserStorage::Instance().Energy() < energy; });
+    EXPECT_EQ(told(WalletOnFullDisk), toldOfWallet + 1) << "by the hint's payment";
+
+    EXPECT_GT(log.Count("No space left on device"), 2);
+    EXPECT_EQ(log.Count("Unknown error"), 0);
+}
+
+TEST(FailedSave, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
+{
+    SmallDisk disk(DiskKilobytes);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    GameHarness game;
+    game.Options.Folders.Data = disk.FilePath("data");
+    game.Options.Folders.Cache = disk.FilePath("data/Cache");
+    game.Start();
+    const QString path = game.DataPath("preferences.json");
+    const auto before = Files::Read(path);
+
+    Fill(disk);
+    game.Tap("BtnSettings");
+    game.Tap("SwitchVibro");
+    game.WaitInRealTime([&] { return !ToldOfSaving(game).isEmpty(); });
+    EXPECT_THAT(ToldOfSaving(game), ElementsAre(SettingsOnFullDisk));
+    EXPECT_EQ(Files::Read(path), before);
+
+    ASSERT_TRUE(QFile::remove(disk.FilePath("filler")));
+    game.WaitInRealTime([&] { return Files::Read(path) != before; }, 10);
+    EXPECT_NE(Files::Read(path), before) << "written again without another change";
 }
 
 TEST(FailedSave, WithoutASavesFolderIsToldAndWrittenOnceTheFolderIsBack)

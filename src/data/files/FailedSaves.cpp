@@ -2,34 +2,141 @@
 
 #include "data/files/File.h"
 #include "framework/base/ITextSource.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 
 namespace {
 
 /// By what, then by fault.
 constexpr const char* TextKeys[][2] = {{"save_failed_progress_full", "save_failed_progress_folder"},
-                                       {"save_failed_wallet_full", "save_failed_wallet_folder"}};
+                                       {"save_failed_wallet_full", "save_failed_wallet_folder"},
+                                       {"save_failed_settings_full", "save_failed_settings_folder"}};
+
+double GameTime()
+{
+    const auto* loop = TryResolve<FrameLoop>();
+    return loop ? loop->Time() : 0;
+}
 
 } // namespace
 
+FailedSaves::FailedSaves() : _receiver(std::make_unique<QObject>())
+{
+    _worker.setMaxThreadCount(1);
+}
+
+FailedSaves::~FailedSaves()
+{
+    _worker.waitForDone();
+}
+
 bool FailedSaves::Write(What what, const QString& path, const QByteArray& bytes)
 {
-    std::map<QString, Files::WriteFault>& failing = _failing.at(static_cast<size_t>(what));
+    // Else the older bytes might be put in place after these.
+    if (_flying.contains(path))
+        Finish();
+    _latest[path] = ++_writes;
+    _answers.erase(path);
     Files::WriteFault fault = Files::WriteFault::NotWritable;
-    if (File::TryWriteAllBytes(path, bytes, &fault)) {
+    const bool isWritten = File::TryWriteAllBytes(path, bytes, &fault);
+    Account(what, path, isWritten, fault);
+    return isWritten;
+}
+
+void FailedSaves::WriteSoon(What what, const QString& path, std::function<QByteArray()> bytes, Callback<bool> written)
+{
+    const quint64 number = _latest[path] = ++_writes;
+    _answers[path] = std::move(written);
+    bool isQueued = false;
+    {
+        const std::lock_guard lock(_mutex);
+        // One that has not begun yet is only replaced.
+        isQueued = _waiting.contains(path);
+        _waiting.insert_or_assign(path, Flight{what, std::move(bytes), number});
+    }
+    if (isQueued)
+        return;
+    ++_flying[path];
+    _worker.start([this, path] { Fly(path); });
+}
+
+void FailedSaves::Fly(const QString& path)
+{
+    Flight flight;
+    {
+        const std::lock_guard lock(_mutex);
+        flight = std::move(_waiting.extract(path).mapped());
+    }
+    flight.IsWritten = File::TryWriteAllBytes(path, flight.Bytes(), &flight.Fault);
+    flight.Bytes = nullptr;
+    {
+        const std::lock_guard lock(_mutex);
+        _landed.emplace_back(path, std::move(flight));
+    }
+    QMetaObject::invokeMethod(
+        _receiver.get(), [this] { Land(); }, Qt::QueuedConnection);
+}
+
+void FailedSaves::Land()
+{
+    std::vector<std::pair<QString, Flight>> landed;
+    {
+        const std::lock_guard lock(_mutex);
+        landed.swap(_landed);
+    }
+    for (auto& [path, flight] : landed) {
+        if (--_flying[path] == 0)
+            _flying.erase(path);
+        if (_latest[path] != flight.Number)
+            continue;
+        Account(flight.Kind, path, flight.IsWritten, flight.Fault);
+        if (const auto answer = _answers.extract(path))
+            answer.mapped()(flight.IsWritten);
+    }
+}
+
+void FailedSaves::Finish()
+{
+    _worker.waitForDone();
+    Land();
+}
+
+void FailedSaves::Account(What what, const QString& path, bool isWritten, Files::WriteFault fault)
+{
+    std::map<QString, Files::WriteFault>& failing = _failing.at(static_cast<size_t>(what));
+    if (isWritten) {
         failing.erase(path);
-        return true;
+        return;
     }
     // Saves come at every move and every coin, and the player need hear of it only once.
     const bool isKnown = std::ranges::any_of(failing, [fault](const auto& each) { return each.second == fault; });
     failing[path] = fault;
-    if (auto* stage = TryResolve<Stage>(); stage && !isKnown)
-        stage->ShowToast(TextOf(what, fault), /*isLong=*/true);
-    return false;
+    if (!isKnown)
+        Tell(TextOf(what, fault));
+}
+
+void FailedSaves::Tell(const QString& text)
+{
+    auto* stage = TryResolve<Stage>();
+    if (!stage)
+        return;
+    stage->ShowToast(text, /*isLong=*/true);
+    _toldUntil = GameTime() + Stage::LongToastSeconds;
+}
+
+void FailedSaves::Remind(What what)
+{
+    const std::map<QString, Files::WriteFault>& failing = _failing.at(static_cast<size_t>(what));
+    if (!failing.empty() && GameTime() >= _toldUntil)
+        Tell(TextOf(what, failing.begin()->second));
 }
 
 void FailedSaves::Forget(const QString& path)
 {
+    // A write in flight would bring the file back.
+    if (_flying.contains(path))
+        Finish();
+    _answers.erase(path);
     for (auto& files : _failing)
         files.erase(path);
 }
@@ -46,6 +153,16 @@ QString FailedSaves::Claim(const QString& savedText) const
             return TextOf(static_cast<What>(what), _failing[what].begin()->second);
     }
     return savedText;
+}
+
+void FailedSaves::LogLoss() const
+{
+    for (const auto& files : _failing) {
+        for (const auto& [path, fault] : files) {
+            qWarning("Ending without having saved %s: %s", qUtf8Printable(path),
+                     fault == Files::WriteFault::DiskFull ? "the disk is full" : "it may not be written");
+        }
+    }
 }
 
 QString FailedSaves::TextOf(What what, Files::WriteFault fault)

@@ -9,6 +9,7 @@
 #include "data/user/UserStorage.h"
 #include "framework/base/DebugLogger.h"
 #include "framework/constants/ConstantGame.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
@@ -95,6 +96,13 @@ void LevelsStorage::Initialize()
 {
     Load();
     LevelManager::Instance().PackLoaded.Subscribe(this, &LevelsStorage::OnPackLoaded);
+    // The game may never come back from this pause.
+    FrameLoop::Instance().PauseChanged.Subscribe(this, [this](bool paused) {
+        if (paused) {
+            FailedSaves::Instance().Finish();
+            WriteUnsaved();
+        }
+    });
     InitCompete = true;
     DebugLogger::Log("Initialized LevelsStorage complete");
 
@@ -243,6 +251,47 @@ bool LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelP
     return std::ssize(LevelCustomProgress) < levelData.LevelNumber;
 }
 
+void LevelsStorage::UpdateLevelProgressSoon(const LevelData& levelData, LevelProgressPtr levelProgress,
+                                            const QString& chessState)
+{
+    levelProgress->ChessState = chessState;
+    levelProgress->LevelData = levelData;
+    if (levelData.IsCustom) {
+        levelProgress->IsCustom = levelProgress->LevelData->IsCustom = true;
+        const auto stored = std::ranges::find_if(LevelCustomProgress, HasNumber(levelData.LevelNumber));
+        if (stored == LevelCustomProgress.end())
+            LevelCustomProgress.push_back(levelProgress);
+        else
+            *stored = levelProgress;
+    } else if (const LevelProgressPtr stored = ProgressOf(levelData)) {
+        levelProgress->Score = std::max(stored->Score, levelProgress->Score);
+        levelProgress->Stars = std::max(stored->Stars, levelProgress->Stars);
+        levelProgress->IsUnloked |= stored->IsUnloked;
+        LevelsProgress[levelData.LevelNumber] = levelProgress;
+    } else {
+        return;
+    }
+
+    // A copy, for the game goes on meanwhile.
+    auto bytes = [progress = *levelProgress] { return progress.ToJson().toUtf8(); };
+    const std::pair key{levelData.LevelNumber, levelData.IsCustom};
+    FailedSaves::Instance().WriteSoon(FailedSaves::What::Progress, SavePath(key.first, key.second), std::move(bytes),
+                                      {this, [this, key](bool isWritten) { OnWrittenSoon(key, isWritten); }});
+}
+
+void LevelsStorage::OnWrittenSoon(std::pair<int, bool> key, bool isWritten)
+{
+    if (!isWritten) {
+        _unsaved.insert(key);
+        return;
+    }
+    _unsaved.erase(key);
+    const LevelProgressPtr progress = key.second ? FindCustomProgress(key.first) : FindProgress(key.first);
+    if (progress && progress->LevelData)
+        List(*progress);
+    WriteUnsaved();
+}
+
 void LevelsStorage::ResetLevelProgress(const LevelData& levelData)
 {
     // Held to the end: `levelData` may be the record inside it.
@@ -323,6 +372,12 @@ bool LevelsStorage::Write(const LevelProgress& progress)
     if (!WriteFile(progress))
         return false;
     // The disk takes saves again: those that it refused before follow, from what the game kept of them.
+    WriteUnsaved();
+    return true;
+}
+
+void LevelsStorage::WriteUnsaved()
+{
     while (!_unsaved.empty()) {
         const auto [number, isCustom] = *_unsaved.begin();
         const LevelProgressPtr unsaved = isCustom ? FindCustomProgress(number) : FindProgress(number);
@@ -336,7 +391,6 @@ bool LevelsStorage::Write(const LevelProgress& progress)
     }
     if (_isListUnsaved)
         UpdateLevelList();
-    return true;
 }
 
 bool LevelsStorage::WriteFile(const LevelProgress& progress)

@@ -39,6 +39,9 @@ public:
     /// Answers, for nobody, whether there are fewer custom levels in progress than the level's number.
     bool UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                    const QString& chessState);
+    /// Saves a free or custom game in progress as UpdateLevelProgress does, but writes its file on a worker thread. It
+    /// does not reach the cloud.
+    void UpdateLevelProgressSoon(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
     /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.
     void ResetLevelProgress(const LevelData& levelData);
     void DeleteCustomLevelProgress(LevelProgressPtr levelProgress);
@@ -105,6 +108,9 @@ private:
     /// Writes the save file, and then those that could not be written before. Answers whether it was written.
     bool Write(const LevelProgress& progress);
     bool WriteFile(const LevelProgress& progress);
+    /// Writes what the disk refused before.
+    void WriteUnsaved();
+    void OnWrittenSoon(std::pair<int, bool> key, bool isWritten);
     /// For a level whose save is no longer wanted.
     void ForgetUnsaved(int levelNumber, bool isCustom);
     /// Puts the level on the list of saved levels, and answers whether it is new there.

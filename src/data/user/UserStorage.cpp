@@ -2,6 +2,7 @@
 
 #include "data/IRemoteValues.h"
 #include "data/Saturate.h"
+#include "data/files/FailedSaves.h"
 #include "data/user/EnergyRestoreTimer.h"
 #include "data/user/IThemeChoice.h"
 #include "framework/base/DebugLogger.h"
@@ -81,6 +82,12 @@ void UserStorage::SendUserDataToServer()
     AppSettings::SetIsNeedSynchronize(true);
 }
 
+void UserStorage::SavePayment()
+{
+    Save();
+    FailedSaves::Instance().Remind(FailedSaves::What::Wallet);
+}
+
 bool UserStorage::ModifyBoostType(UserBoostType type, int count)
 {
     const int balance = Sum(GetBoostCount(type), count);
@@ -100,7 +107,7 @@ bool UserStorage::ModifyBoostType(UserBoostType type, int count)
         KeyCountChanged.Raise();
         break;
     }
-    Save();
+    SavePayment();
     return true;
 }
 
@@ -122,7 +129,7 @@ void UserStorage::ModifyEnergy(int energyCount, bool useLimitCheck)
     const int energy = Sum(_energy, energyCount);
     SetEnergy(useLimitCheck ? std::min(energy, MaxEnergy) : energy);
     EnergyChanged.Raise();
-    Save();
+    SavePayment();
 }
 
 void UserStorage::RestoreEnergy(int energyCount)
@@ -165,7 +172,7 @@ void UserStorage::SetCountNewLevel(int count)
 void UserStorage::SetDailyScore(int score)
 {
     _dailyScore = score;
-    Save();
+    SavePayment();
 }
 
 void UserStorage::SetUnlockBoardThemes(int id)
@@ -185,14 +192,14 @@ bool UserStorage::Unlock(QList<int>& themes, int id)
     if (themes.contains(id))
         return false;
     themes.append(id);
-    Save();
+    SavePayment();
     return true;
 }
 
 void UserStorage::SetDailyComplete(QDate date)
 {
     if (_dailies.Add(date, Now().date()))
-        Save();
+        SavePayment();
 }
 
 float UserStorage::GetDailyCompletePercent() const

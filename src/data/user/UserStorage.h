@@ -74,6 +74,8 @@ private:
     void ReportLoaded();
     void OnInternetStatusChanged();
     bool Unlock(QList<int>& themes, int id);
+    /// For what the player has just won or paid: a failure is told again.
+    void SavePayment();
 
     int _energy = 0;
     int _coins = 0;

@@ -37,6 +37,8 @@ void GameManager::DoEngineMovements()
 
     if (typeMess != MessType::None)
         MessageSend(std::exchange(typeMess, MessType::None));
+    if (!_gameover && chessEngine.c0_waitmove && _matchManager)
+        _matchManager->KeepGame(_levelData);
     if (_gameover)
         return;
     if (chessEngine.c0_waitmove) {

@@ -1,6 +1,7 @@
 #include "gameplay/match/MatchManager.h"
 
 #include "data/Saturate.h"
+#include "data/files/FailedSaves.h"
 #include "data/levels/LevelResult.h"
 #include "data/progress/LevelsStorage.h"
 #include "data/user/UserStorage.h"
@@ -16,6 +17,16 @@
 #include "platform/engine/Templates.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
+
+namespace {
+
+/// Only free and custom games are saved as they are played.
+bool IsKeptWhilePlayed(const LevelData& levelData)
+{
+    return levelData.LevelType == LevelTargetEnum::Free || levelData.LevelType == LevelTargetEnum::Custom;
+}
+
+} // namespace
 
 MatchManager* MatchManager::Instance()
 {
@@ -35,6 +46,7 @@ void MatchManager::Init(LevelProgressPtr levelProgress)
     PlayerRow().Find("PlayerChess", "ScrollViewPlayer");
     pieceView = Templates::Instance().Load("Prefabs/UI/Game/Chess");
     _levelProgress = std::move(levelProgress);
+    _keptMoves = CountMove();
 
     ShowAllCaptures();
     AppSettings::CapturedChess().Subscribe(this, &MatchManager::ShowAllCaptures);
@@ -185,12 +197,22 @@ void MatchManager::PauseGame(const LevelData& levelData)
 {
     if (!_levelProgress)
         DebugLogger::Log("SAVE 2");
-    else if (levelData.LevelType == LevelTargetEnum::Free || levelData.LevelType == LevelTargetEnum::Custom)
+    else if (IsKeptWhilePlayed(levelData))
         Save(levelData);
+}
+
+void MatchManager::KeepGame(const LevelData& levelData)
+{
+    if (!_levelProgress || CountMove() == _keptMoves || !IsKeptWhilePlayed(levelData))
+        return;
+    _keptMoves = CountMove();
+    const QString chessState = QString::fromStdString(Resolve<GameManager>().chessEngine.ToJson());
+    LevelsStorage::Instance().UpdateLevelProgressSoon(levelData, _levelProgress, chessState);
 }
 
 void MatchManager::Save(const LevelData& levelData)
 {
+    _keptMoves = CountMove();
     const QString chessState = QString::fromStdString(Resolve<GameManager>().chessEngine.ToJson());
     LevelsStorage::Instance().UpdateLevelProgress(levelData, _levelProgress, chessState);
 }
@@ -216,6 +238,7 @@ void MatchManager::ScoreWin(const LevelData& levelData, int pieceCount, RewardTy
     if (levelData.LevelType != LevelTargetEnum::Daily) {
         _levelProgress->LevelComplete(LevelResult(true, pieceCount, levelData));
         Save(levelData);
+        FailedSaves::Instance().Remind(FailedSaves::What::Progress);
     } else {
         const QDate day = LevelStart::DayOf(levelData);
         const LevelResult result(true, pieceCount, levelData, RemoteConfig->GetCalendar(day.month()), day.day());

@@ -31,6 +31,9 @@ public:
 
     /// Saves a free or custom level.
     void PauseGame(const LevelData& levelData);
+    /// Saves a free or custom level on a worker thread when moves have been played since the last time, so that a kill
+    /// loses no more than the move in play. For when the player is to move.
+    void KeepGame(const LevelData& levelData);
     /// Scores and saves a win, and opens the result popup.
     void WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
                      RewardType rewardType, const HintPlanes& hintPlanes);
@@ -101,4 +104,6 @@ private:
     CaptureRow::Views playerViewDictionary;
     /// The template of an icon.
     QQmlComponent* pieceView = nullptr;
+    /// The number of entries when the game was last kept.
+    int _keptMoves = 0;
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double PreparedProgress = 0.9;
 constexpr double ShortToastSeconds = 2;
-constexpr double LongToastSeconds = 3.5;
 constexpr double GiveBackDelay = 1;
 
 /// Makes an item that keeps the size of its parent.

@@ -15,6 +15,9 @@ class Viewport;
 class Stage : public QObject, public SingleInstance<Stage>
 {
 public:
+    /// How long a long toast stays.
+    static constexpr double LongToastSeconds = 3.5;
+
     explicit Stage(QSize windowSize);
     ~Stage() override;
 
