@@ -34,15 +34,6 @@ QStringList ToldOfSaving(const GameHarness& game)
     return game.Toasts.filter("cannot be saved");
 }
 
-/// Fills what is left of the disk with the file "filler".
-void Fill(const SmallDisk& disk)
-{
-    QFile filler(disk.FilePath("filler"));
-    filler.open(QFile::WriteOnly);
-    while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
-    }
-}
-
 bool IsSolvedOnDisk(const GameHarness& game, const LevelData& level)
 {
     const auto save = Files::Read(game.DataPath("Saves/" + AppPath::SaveFileOf(level.LevelNumber, false)));
@@ -74,7 +65,7 @@ TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
     const LevelList levels = LevelManager::Instance().LevelListOtherLight;
     const Wallet before = Wallet::Now();
 
-    Fill(disk);
+    disk.Fill();
     player.Open(levels.at(0));
     player.Win();
     game.Wait(5);
@@ -91,7 +82,7 @@ TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
     const Wallet kept = Wallet::Now();
     EXPECT_NE(kept, before) << "the win pays";
 
-    ASSERT_TRUE(QFile::remove(disk.FilePath("filler")));
+    ASSERT_TRUE(disk.Free());
     player.Open(levels.at(2));
     EXPECT_TRUE(IsSolvedOnDisk(game, levels.at(0))) << "the next save writes the win too";
     game.Restart();
@@ -114,7 +105,7 @@ TEST(FailedSave, IsToldAgainAtAWinAndAPaymentWithItsRealReasonInTheLog)
     MatchPlayer player(game);
     const LevelList levels = LevelManager::Instance().LevelListOtherLight;
 
-    Fill(disk);
+    disk.Fill();
     player.Open(levels.at(0));
     game.Wait(5);
     const auto told = [&game](const char* text) { return ToldOfSaving(game).count(text); };
@@ -147,14 +138,14 @@ TEST(FailedSave, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
     const QString path = game.DataPath("preferences.json");
     const auto before = Files::Read(path);
 
-    Fill(disk);
+    disk.Fill();
     game.Tap("BtnSettings");
     game.Tap("SwitchVibro");
     game.WaitInRealTime([&] { return !ToldOfSaving(game).isEmpty(); });
     EXPECT_THAT(ToldOfSaving(game), ElementsAre(SettingsOnFullDisk));
     EXPECT_EQ(Files::Read(path), before);
 
-    ASSERT_TRUE(QFile::remove(disk.FilePath("filler")));
+    ASSERT_TRUE(disk.Free());
     game.WaitInRealTime([&] { return Files::Read(path) != before; }, 10);
     EXPECT_NE(Files::Read(path), before) << "written again without another change";
 }

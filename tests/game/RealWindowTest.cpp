@@ -1,13 +1,18 @@
+#include "data/files/AppPath.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
+#include "framework/settings/PreferencesKeys.h"
 #include "gameplay/match/LevelStart.h"
+#include "gameplay/match/MatchManager.h"
 #include "platform/desktop/LocalConsentService.h"
 #include "platform/ports/ILinks.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "screens/levels/LevelItem.h"
 #include "support/MatchPlayer.h"
 #include "support/RealGame.h"
 #include "support/RunLength.h"
+#include "support/SmallDisk.h"
 #include "support/Wallet.h"
 
 #include <QDirIterator>
@@ -15,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
 
 namespace {
@@ -85,6 +92,34 @@ protected:
     QTemporaryDir folder;
     QPoint accept;
     std::vector<Puzzle> puzzles;
+};
+
+/// Lays a read-only view of a folder over it while it lives, as a change of its rights would for a player who is not
+/// the system's administrator.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString path) : _path(std::move(path))
+    {
+        _isMounted = QProcess::execute("mount", {"--bind", _path, _path}) == 0;
+        _isReadOnly = _isMounted && QProcess::execute("mount", {"-o", "remount,bind,ro", _path}) == 0;
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { Lift(); }
+
+    bool IsReadOnly() const { return _isReadOnly; }
+    bool Lift()
+    {
+        if (std::exchange(_isMounted, false))
+            _isReadOnly = QProcess::execute("umount", {_path}) != 0;
+        return !_isReadOnly;
+    }
+
+private:
+    QString _path;
+    bool _isMounted = false;
+    bool _isReadOnly = false;
 };
 
 int ColoursIn(const QImage& picture)
@@ -230,4 +265,215 @@ TEST_F(RealWindow, AKillRightAfterPayingKeysNeverLeavesTheLevelShut)
         next.WaitUntil([&] { return before.Gained().Energy > 0; }, 10);
     }
     EXPECT_GT(paid, 0) << "no kill came after the payment";
+}
+
+TEST_F(RealWindow, AWinThatTheDiskRefusedIsWrittenAtAnOrderlyEnd)
+{
+    enum class Fault
+    {
+        FullDisk,
+        ReadOnlySaves
+    };
+    enum class End
+    {
+        QuitDialog,
+        Terminate
+    };
+    struct Case
+    {
+        Fault Cause;
+        End Ending;
+        bool HasRoomAtTheEnd;
+    };
+    constexpr Case Cases[] = {{Fault::FullDisk, End::QuitDialog, true},
+                              {Fault::FullDisk, End::Terminate, true},
+                              {Fault::ReadOnlySaves, End::Terminate, true},
+                              {Fault::FullDisk, End::Terminate, false}};
+    // As it was found: a disk of this size with this much room.
+    constexpr int DiskKilobytes = 256;
+    constexpr int FreeKilobytes = 8;
+    Rehearse(1);
+    const Puzzle& puzzle = puzzles.front();
+    QPoint quit;
+    {
+        GameHarness menu;
+        menu.Options.WindowSize = RealGame::WindowSize;
+        menu.Start();
+        menu.PressBack();
+        quit = GameHarness::CentreOf(menu.Get("BtnCancel"));
+    }
+
+    for (const Case& each : Cases) {
+        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(each.Cause) << ", end "
+                                        << static_cast<int>(each.Ending) << ", room " << each.HasRoomAtTheEnd);
+        SmallDisk disk(DiskKilobytes);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "no small disk can be mounted here";
+        RealGame game(disk.FilePath("data"), /*usesOpenGL=*/false);
+        game.Launch();
+        ASSERT_TRUE(AcceptConsent(game));
+        ASSERT_TRUE(game.Terminate());
+
+        if (each.Cause == Fault::FullDisk)
+            disk.Fill(FreeKilobytes);
+        game.Launch(puzzle.Link);
+        const auto menusShown = [&] {
+            game.HasLogged("");
+            return game.Log().count("[DeepLink] UIBase  = 0");
+        };
+        ASSERT_TRUE(RealGame::Await([&] { return menusShown() >= 1; }, 60)) << game.Log().toStdString();
+        RealGame::Await([] { return false; }, 1);
+        std::optional<ReadOnlyFolder> saves;
+        if (each.Cause == Fault::FullDisk)
+            disk.Fill();
+        else
+            ASSERT_TRUE(saves.emplace(disk.FilePath("data/Saves")).IsReadOnly());
+        // Each failed write of the level's file is logged.
+        const QByteArray levelFile = QString("Saves/%1.save: ").arg(puzzle.Number).toUtf8();
+        const auto refusals = [&] {
+            game.HasLogged("");
+            return game.Log().count(levelFile);
+        };
+        const qsizetype before = refusals();
+        ASSERT_TRUE(RealGame::Await(
+            [&] {
+                game.Click(puzzle.From);
+                game.Click(puzzle.To);
+                return RealGame::Await([&] { return refusals() > before; }, 2);
+            },
+            60))
+            << game.Log().toStdString();
+        RealGame::Await([] { return false; }, 1);
+
+        if (each.HasRoomAtTheEnd) {
+            ASSERT_TRUE(each.Cause == Fault::FullDisk ? disk.Free() : saves->Lift());
+        }
+        if (each.Ending == End::Terminate) {
+            EXPECT_TRUE(game.Terminate());
+        } else {
+            game.Press("Escape");
+            const qsizetype inTheMatch = menusShown();
+            ASSERT_TRUE(RealGame::Await([&] { return menusShown() > inTheMatch; }, 30)) << "back in the menu";
+            RealGame::Await([] { return false; }, 1);
+            game.Press("Escape");
+            ASSERT_TRUE(RealGame::Await(
+                [&] {
+                    game.Click(quit);
+                    return RealGame::Await([&] { return game.HasEnded(); }, 1);
+                },
+                30))
+                << "the quit button ends the game";
+        }
+
+        const auto save = Files::Read(disk.FilePath(QString("data/Saves/%1.save").arg(puzzle.Number)));
+        const auto progress = save ? LevelProgress::FromJson(*save) : std::nullopt;
+        EXPECT_EQ(progress && progress->IsFinished(), each.HasRoomAtTheEnd) << game.Log().toStdString();
+        game.HasLogged("");
+        EXPECT_EQ(game.Log().contains("Ending without having saved"), !each.HasRoomAtTheEnd) << "the loss is said";
+    }
+}
+
+TEST_F(RealWindow, AKillInAFreeGameLosesNoMoreThanTheMoveInPlay)
+{
+    // Two moves of the player that stay legal whatever the engine answers.
+    const std::array<std::pair<std::string, std::string>, 2> moves{{{"a2", "a3"}, {"h2", "h3"}}};
+    Rehearse(0);
+    LevelData free;
+    QString link;
+    std::vector<std::pair<QPoint, QPoint>> clicks;
+    {
+        GameHarness game;
+        game.Options.WindowSize = RealGame::WindowSize;
+        game.Start();
+        const LevelList& levels = LevelManager::Instance().LevelListAll;
+        free = LevelManager::Instance().LevelListFree.front();
+        const auto position = std::ranges::find(levels, free.LevelNumber, &LevelData::LevelNumber) - levels.begin();
+        link = QString("orlendo://open?id=level&number=%1").arg(position);
+        MatchPlayer player(game);
+        player.Open(free);
+        for (const auto& [from, to] : moves)
+            clicks.emplace_back(player.PointOf(from), player.PointOf(to));
+    }
+    RealGame game(folder.path(), /*usesOpenGL=*/false);
+    game.Launch();
+    ASSERT_TRUE(AcceptConsent(game));
+    game.Kill();
+
+    game.Launch(link);
+    ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase  = 0"); }, 60));
+    const QString saveFile = folder.filePath("Saves/" + AppPath::SaveFileOf(free.LevelNumber, false));
+    const auto entriesOnDisk = [&] {
+        const auto save = Files::Read(saveFile);
+        const auto progress = save ? LevelProgress::FromJson(*save) : std::nullopt;
+        return progress ? std::ssize(progress->_allMove) : 0;
+    };
+    for (std::size_t pair = 0; pair < clicks.size(); ++pair) {
+        const auto [from, to] = clicks[pair];
+        // The player's move and the engine's answer.
+        const auto isKept = [&] { return entriesOnDisk() >= static_cast<qsizetype>(2 * (pair + 1)); };
+        ASSERT_TRUE(RealGame::Await(
+            [&] {
+                game.Click(from);
+                game.Click(to);
+                return RealGame::Await(isKept, 3);
+            },
+            30))
+            << "after move pair " << pair + 1 << ", the save holds " << entriesOnDisk() << " entries";
+    }
+    game.Kill();
+
+    GameHarness next;
+    next.Options.Folders = AppFolders::Standard(folder.path());
+    next.Start();
+    const LevelProgressPtr progress = LevelsStorage::Instance().FindProgress(free.LevelNumber);
+    EXPECT_NE(progress->LastFEN, free.FEN) << "the card shows the game, not its start";
+    MatchPlayer player(next);
+    player.Open(free);
+    EXPECT_EQ(MatchManager::Instance()->CountMove(), 2 * std::ssize(moves)) << "the game goes on where it was";
+}
+
+TEST_F(RealWindow, ASettingChangedOnAFullDiskOutlivesAKill)
+{
+    constexpr int DiskKilobytes = 256;
+    Rehearse(0);
+    QPoint settings;
+    QPoint vibration;
+    {
+        GameHarness menu;
+        menu.Options.WindowSize = RealGame::WindowSize;
+        menu.Start();
+        settings = GameHarness::CentreOf(menu.Get("BtnSettings"));
+        menu.Tap("BtnSettings");
+        menu.Wait(1);
+        vibration = GameHarness::CentreOf(menu.Get("SwitchVibro"));
+    }
+    SmallDisk disk(DiskKilobytes);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const QString data = disk.FilePath("data");
+    RealGame game(data, /*usesOpenGL=*/false);
+    game.Launch();
+    ASSERT_TRUE(AcceptConsent(game));
+    ASSERT_TRUE(game.Terminate());
+    const auto vibrationOnDisk = [&] {
+        return Preferences(data + "/preferences.json").GetString(PreferencesKeys::Vibro);
+    };
+    const QString before = vibrationOnDisk();
+
+    game.Launch();
+    ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase  = 0"); }, 60));
+    disk.Fill();
+    game.Click(settings);
+    RealGame::Await([] { return false; }, 1);
+    ASSERT_TRUE(RealGame::Await(
+        [&] {
+            game.Click(vibration);
+            return RealGame::Await([&] { return game.HasLogged("preferences.json: No space left on device"); }, 4);
+        },
+        30));
+    ASSERT_TRUE(disk.Free());
+    // Nothing else changes meanwhile, so only a second try can write it.
+    RealGame::Await([&] { return vibrationOnDisk() != before; }, 20);
+    game.Kill();
+    EXPECT_NE(vibrationOnDisk(), before);
 }

@@ -83,6 +83,14 @@ void RealGame::Click(QPoint point) const
     xdotool.waitForFinished();
 }
 
+void RealGame::Press(const QString& key) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(_environment);
+    xdotool.start("xdotool", {"key", key});
+    xdotool.waitForFinished();
+}
+
 QImage RealGame::Screen() const
 {
     // The server keeps its screen as a window dump, whose last bytes are the pixels.

@@ -23,6 +23,8 @@ public:
     bool HasEnded();
 
     void Click(QPoint point) const;
+    /// Presses and releases a key of this name, such as "Escape".
+    void Press(const QString& key) const;
     QImage Screen() const;
     /// Whether the program has logged this since its launch.
     bool HasLogged(const char* text);

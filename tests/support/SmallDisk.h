@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 /// A real file system of a few kilobytes, for what the game does on a full or a read-only disk. Mounting it takes the
@@ -26,6 +28,18 @@ public:
     bool IsMounted() const { return _isMounted; }
     QString Path() const { return _folder.path(); }
     QString FilePath(const QString& name) const { return _folder.filePath(name); }
+
+    /// Fills what is left of the disk but so many kilobytes with the file "filler".
+    void Fill(int keptKilobytes = 0) const
+    {
+        QFile filler(FilePath("filler"));
+        filler.open(QFile::Append);
+        const auto isFull = [&] { return QStorageInfo(Path()).bytesAvailable() <= qint64{keptKilobytes} * 1024; };
+        while (!isFull() && filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+        }
+    }
+    /// Takes the filler away.
+    bool Free() const { return QFile::remove(FilePath("filler")); }
 
 private:
     QTemporaryDir _folder;

@@ -9,12 +9,14 @@
 
 namespace {
 constexpr std::chrono::seconds SaveDelay{2};
-/// A full disk may have room again by then. A kill would lose what waits for the next change.
-constexpr std::chrono::seconds RetryDelay{5};
+/// After a failed write: a full disk may have room again by then, and a kill would lose what waited for the next
+/// change. The delay doubles with each failure, up to the longest.
+constexpr std::chrono::seconds FirstRetryDelay{5};
+constexpr std::chrono::seconds LongestRetryDelay{80};
 constexpr int Indent = 2;
 } // namespace
 
-Preferences::Preferences(QString path) : _path(std::move(path))
+Preferences::Preferences(QString path) : _path(std::move(path)), _retryDelay(FirstRetryDelay)
 {
     _saveTimer.setSingleShot(true);
     _saveTimer.callOnTimeout([this] { Save(); });
@@ -102,8 +104,12 @@ bool Preferences::Save()
         file[key.toStdString()] = std::visit([](const auto& held) { return Json::Value(held); }, value);
     const QByteArray bytes = Json::Dump(file, Indent) + '\n';
     _isChanged = !(_writer ? _writer(_path, bytes) : Files::WriteAtomically(_path, bytes));
-    if (_isChanged)
-        _saveTimer.start(RetryDelay);
+    if (_isChanged) {
+        _saveTimer.start(_retryDelay);
+        _retryDelay = std::min(_retryDelay * 2, LongestRetryDelay);
+    } else {
+        _retryDelay = FirstRetryDelay;
+    }
     return !_isChanged;
 }
 

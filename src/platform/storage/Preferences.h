@@ -52,6 +52,7 @@ private:
     QString _path;
     std::map<QString, Value> _values;
     QTimer _saveTimer;
+    std::chrono::seconds _retryDelay{};
     Writer _writer;
     bool _isChanged = false;
 };
