@@ -32,11 +32,11 @@ FailedSaves::~FailedSaves()
 
 bool FailedSaves::Write(What what, const QString& path, const QByteArray& bytes)
 {
+    _latest[path] = ++_writes;
+    _answers.erase(path);
     // Else the older bytes might be put in place after these.
     if (_flying.contains(path))
         Finish();
-    _latest[path] = ++_writes;
-    _answers.erase(path);
     Files::WriteFault fault = Files::WriteFault::NotWritable;
     const bool isWritten = File::TryWriteAllBytes(path, bytes, &fault);
     Account(what, path, isWritten, fault);
@@ -133,10 +133,11 @@ void FailedSaves::Remind(What what)
 
 void FailedSaves::Forget(const QString& path)
 {
+    _latest[path] = ++_writes;
+    _answers.erase(path);
     // A write in flight would bring the file back.
     if (_flying.contains(path))
         Finish();
-    _answers.erase(path);
     for (auto& files : _failing)
         files.erase(path);
 }

@@ -46,8 +46,6 @@ public:
     void Forget(const QString& path);
     /// Whether the last save of some file failed.
     bool IsFailing() const;
-    /// Whether the last save of some file of this kind failed.
-    bool IsFailing(What what) const { return !_failing.at(static_cast<size_t>(what)).empty(); }
     /// For the moment when the player has won or paid something: while saves of this kind fail, the player is told so
     /// again, unless the window is telling of a failed save already.
     void Remind(What what);

@@ -254,24 +254,12 @@ bool LevelsStorage::UpdateCustomLevelProgress(const LevelData& levelData, LevelP
 void LevelsStorage::UpdateLevelProgressSoon(const LevelData& levelData, LevelProgressPtr levelProgress,
                                             const QString& chessState)
 {
-    levelProgress->ChessState = chessState;
-    levelProgress->LevelData = levelData;
-    if (levelData.IsCustom) {
-        levelProgress->IsCustom = levelProgress->LevelData->IsCustom = true;
-        const auto stored = std::ranges::find_if(LevelCustomProgress, HasNumber(levelData.LevelNumber));
-        if (stored == LevelCustomProgress.end())
-            LevelCustomProgress.push_back(levelProgress);
-        else
-            *stored = levelProgress;
-    } else if (const LevelProgressPtr stored = ProgressOf(levelData)) {
-        levelProgress->Score = std::max(stored->Score, levelProgress->Score);
-        levelProgress->Stars = std::max(stored->Stars, levelProgress->Stars);
-        levelProgress->IsUnloked |= stored->IsUnloked;
-        LevelsProgress[levelData.LevelNumber] = levelProgress;
-    } else {
+    // The match's progress is the stored one since its start, unless a sync has reloaded the table meanwhile.
+    if (ProgressOf(levelData) != levelProgress) {
+        UpdateLevelProgress(levelData, levelProgress, chessState);
         return;
     }
-
+    levelProgress->ChessState = chessState;
     // A copy, for the game goes on meanwhile.
     auto bytes = [progress = *levelProgress] { return progress.ToJson().toUtf8(); };
     const std::pair key{levelData.LevelNumber, levelData.IsCustom};

@@ -39,8 +39,8 @@ public:
     /// Answers, for nobody, whether there are fewer custom levels in progress than the level's number.
     bool UpdateCustomLevelProgress(const LevelData& levelData, LevelProgressPtr levelProgress,
                                    const QString& chessState);
-    /// Saves a free or custom game in progress as UpdateLevelProgress does, but writes its file on a worker thread. It
-    /// does not reach the cloud.
+    /// Saves a free or custom game in progress as UpdateLevelProgress does, but writes its file on a worker thread, and
+    /// does not send it to the cloud.
     void UpdateLevelProgressSoon(const LevelData& levelData, LevelProgressPtr levelProgress, const QString& chessState);
     /// Gives the level a fresh, unlocked progress. Does nothing for a daily puzzle.
     void ResetLevelProgress(const LevelData& levelData);

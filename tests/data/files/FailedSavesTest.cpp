@@ -1,4 +1,7 @@
 #include "data/DataRoom.h"
+#include "data/files/FailedSaves.h"
+
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -52,4 +55,43 @@ TEST_F(FailedSavesTest, WhatStandsInASaveFilesPlaceIsSetAsideAndAPlainFileWritte
             EXPECT_THAT(Store().LevelListItems, testing::Contains(testing::Field(&LevelListItem::LevelNumber, 2)));
         }
     }
+}
+
+TEST_F(FailedSavesTest, AWriteOnTheWorkerGivesWayToALaterOneAndNeverOutlivesItsGame)
+{
+    using enum FailedSaves::What;
+    constexpr unsigned long SlowMilliseconds = 50;
+    const auto slowly = [](QByteArray bytes) {
+        return [bytes] {
+            QThread::msleep(SlowMilliseconds);
+            return bytes;
+        };
+    };
+    Launch();
+    const QString path = Path("7.save");
+    QStringList answers;
+    const auto answer = [&](const QString& name) {
+        return Callback<bool>(&Listener, [&answers, name](bool isWritten) { answers += name + (isWritten ? "" : "?"); });
+    };
+
+    FailedSaves::Instance().WriteSoon(Progress, path, slowly("first"), answer("first"));
+    FailedSaves::Instance().WriteSoon(Progress, path, slowly("second"), answer("second"));
+    EXPECT_TRUE(FailedSaves::Instance().Write(Progress, path, "third"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Files::Read(path), "third") << "the later write lands last";
+    EXPECT_THAT(answers, testing::IsEmpty()) << "older writes have nothing to tell";
+
+    FailedSaves::Instance().WriteSoon(Progress, path, slowly("fourth"), answer("fourth"));
+    FailedSaves::Instance().Finish();
+    EXPECT_THAT(answers, testing::ElementsAre("fourth"));
+
+    {
+        QObject gone;
+        FailedSaves::Instance().WriteSoon(Progress, path, slowly("fifth"), {&gone, [&answers] { answers += "gone"; }});
+    }
+    // The next run: the game goes while the write is in flight.
+    Launch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Files::Read(path), "fifth");
+    EXPECT_THAT(answers, testing::ElementsAre("fourth"));
 }
