@@ -1,5 +1,6 @@
-#include "data/DataRoom.h"
 #include "data/files/FailedSaves.h"
+
+#include "data/DataRoom.h"
 
 #include <QThread>
 
@@ -71,7 +72,8 @@ TEST_F(FailedSavesTest, AWriteOnTheWorkerGivesWayToALaterOneAndNeverOutlivesItsG
     const QString path = Path("7.save");
     QStringList answers;
     const auto answer = [&](const QString& name) {
-        return Callback<bool>(&Listener, [&answers, name](bool isWritten) { answers += name + (isWritten ? "" : "?"); });
+        return Callback<bool>(&Listener,
+                              [&answers, name](bool isWritten) { answers += name + (isWritten ? "" : "?"); });
     };
 
     FailedSaves::Instance().WriteSoon(Progress, path, slowly("first"), answer("first"));
