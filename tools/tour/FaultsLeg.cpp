@@ -44,7 +44,7 @@ void VisitFaults(Tour& tour)
     game.Tap("BtnOk");
 
     // A full disk is hard to come by here; its words stand where the others will.
-    for (const char* key : {"save_failed_progress_full", "save_failed_wallet_full"}) {
+    for (const char* key : {"save_failed_progress_full", "save_failed_wallet_full", "save_failed_settings_full"}) {
         Stage::Instance().ShowToast(LocalizationManager::Instance().GetString(key), /*isLong=*/true);
         tour.Shoot(QString(key).replace('_', '-'));
     }
