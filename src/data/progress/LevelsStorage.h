@@ -9,7 +9,7 @@
 #include <set>
 
 /// The player's progress on every level, one save file each. A save that fails is told to the player; the game goes on
-/// with what it has in memory, and writes it at the next save that the disk takes.
+/// with what it has in memory, and writes it at the next save that the disk takes, or at the next pause.
 class LevelsStorage : public QObject, public IOpenLevels
 {
 public:
