@@ -141,7 +141,8 @@ void UIBaseGame::ChangeState(bool state)
         return;
     const bool isRunning = _match && !_match->IsGameOver();
     const bool canMoveBack = CanTakeBack();
-    // The player's ring lights with the undo button; until there is a move to take back, the engine's does.
+    // The player's ring lights with the undo button; until there is a move to take back, the engine's does. Once the
+    // match has ended neither side is to act, and neither ring is lit.
     PlayerCircleTexture->setProperty("tint", canMoveBack ? selectColor : QColor(Qt::white));
     AICircleTexture->setProperty("tint", isRunning && !canMoveBack ? selectColor : QColor(Qt::white));
     BtnReStep->setProperty("usable", canMoveBack && !_isTakingBack);
@@ -171,6 +172,8 @@ void UIBaseGame::ShowViewName()
 
 void UIBaseGame::ShowEffect(QQmlComponent* effect)
 {
+    // Each copy goes once it has played, and the next announcement takes its place: kept, the copies of a long match
+    // would pile up over the board, every check still written on it.
     Destroy(_effect);
     auto* shown = qobject_cast<QQuickItem*>(Templates::Instance().Instantiate(*effect, ParrentEffect));
     shown->setScale(shown->scale() * EffectScale);

@@ -205,7 +205,8 @@ void LevelItem::OnLongClickLevel()
     dialog->Initilized(Text("popup_delete_progress"), Text("Warning") + '!',
                        Text(isCustom ? "levels_delete" : "levels_reset"), Text(isCustom ? "levels_reset" : "Cancel"),
                        isCustom ? remove : reset, isCustom ? reset : close, false);
-    // A custom game has both ways to lose it here, and its close button keeps it.
+    // The buttons say what they do, not "OK" and "Cancel": for a custom game Cancel, too, takes its moves away. Such a
+    // game has both ways to lose it here, and its close button keeps it.
     dialog->MarkDestructive(true, isCustom);
 }
 
