@@ -193,6 +193,7 @@ void UIBaseGame::UpdateUserInfo()
     for (const LevelProgressPtr& progress : LevelsStorage::Instance().LevelsProgress)
         score += progress->Score;
     UIPlayerScore->SetText(Text("player_score") + ' ' + QString::number(score));
+    // A sign-in that has just completed brings the player's name as well.
     SetPlayerName();
     if (GameServiceManager::Instance().IsLogin() && !_avatarCoroutine)
         _avatarCoroutine = StartRoutine(LoadAvatar());

@@ -59,6 +59,7 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
 {
     _leveldata = level;
     Item()->setObjectName("Level" + QString::number(level.LevelNumber));
+    // A custom level's progress is its own: the built-in level with the same number is another level.
     LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
     if (!progress)
         progress = std::make_shared<LevelProgress>();
