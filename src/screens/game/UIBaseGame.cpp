@@ -16,7 +16,6 @@ namespace {
 
 constexpr int LongestName = 10;
 constexpr int WarningSeconds = 9;
-constexpr int AvatarWaits = 11;
 constexpr double EffectScale = 100;
 constexpr double EffectSeconds = 2;
 
@@ -202,8 +201,9 @@ void UIBaseGame::UpdateUserInfo()
 Routine UIBaseGame::LoadAvatar()
 {
     QUrl icon = GameServiceManager::Instance().GetUserIcon();
-    for (int wait = 0; icon.isEmpty() && wait < AvatarWaits; ++wait) {
+    while (icon.isEmpty() && _attempts >= 0) {
         co_await Seconds(1);
+        --_attempts;
         icon = GameServiceManager::Instance().GetUserIcon();
     }
     if (!icon.isEmpty())
