@@ -448,7 +448,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     game.Tap("BtnReStep");
                                     game.Wait(0.3);
                                     EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool());
+                                    game.Sounds.Played.clear();
                                     game.Tap("BtnBoost");
+                                    EXPECT_THAT(game.Sounds.Played, ElementsAre("sound_error"));
                                 },
                                 {}},
                     UnshownHint{
@@ -526,6 +528,9 @@ TEST_F(MatchTest, StalemateIsAnnouncedAndLoses)
     EXPECT_TRUE(game.IsShown("PatEffect"));
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_FALSE(game.Get("BtnBoost").property("usable").toBool()) << "energy must not be spent on a finished game";
+    game.Sounds.Played.clear();
+    game.Tap("BtnBoost");
+    EXPECT_THAT(game.Sounds.Played, ElementsAre("sound_error")) << "and a tap on it is answered";
 }
 
 class FlagTest : public MatchTest, public testing::WithParamInterface<TimeType>

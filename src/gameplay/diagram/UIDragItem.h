@@ -57,6 +57,8 @@ private:
     Sprite* _pieceSprites = nullptr;
     QQuickItem* hideTexture = nullptr;
     Sprite* _pieceBoardSprites = nullptr;
+    /// The parent that it was made under, its place in the palette or on the board. Not called `parent`, which
+    /// would hide QObject::parent() from every caller.
     Ref<QQuickItem> _home;
     Tween _scaling;
 };

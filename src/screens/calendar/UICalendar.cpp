@@ -99,6 +99,8 @@ QDate UICalendar::StoredDate() const
     const QDate date = QDate::fromString(stored, StoredFormat);
     if (!stored.isEmpty() && !date.isValid())
         DebugLogger::LogWarning(QString("%1 does not hold a date: \"%2\"").arg(SelectedDayKey, stored));
+    // A date of this month number in another year, or one after today kept from before the clock was set back, would
+    // choose a puzzle that cannot be played: only a day of this month up to today is taken up again.
     return date >= FirstOfMonth(_today) && date <= _today ? date : _today;
 }
 

@@ -20,7 +20,7 @@ void UIDayCalendar::Awake()
 void UIDayCalendar::Init(QDate date, const DailyPuzzle::Reward& reward, Callback<QDate> onClick)
 {
     const QDate today = Resolve<IClock>().Today();
-    _date = date;
+    _day = date;
     _reward = reward;
     _onClick = std::move(onClick);
     _isToday = date == today;
@@ -31,7 +31,7 @@ void UIDayCalendar::Init(QDate date, const DailyPuzzle::Reward& reward, Callback
 
 void UIDayCalendar::SetSelected(QDate date)
 {
-    isSelect = date == _date;
+    isSelect = date == _day;
     Q_EMIT selectedChanged();
 }
 
@@ -39,11 +39,11 @@ void UIDayCalendar::OnClick()
 {
     if (_isPlayable) {
         AudioManager::Instance()->DailyRewardBtn();
-        _onClick(_date);
+        _onClick(_day);
         return;
     }
 
-    const bool isAhead = _date > Resolve<IClock>().Today();
+    const bool isAhead = _day > Resolve<IClock>().Today();
     const char* reason = isAhead      ? "toast_daily_offer_lock"
                          : isComplete ? "toast_daily_offer_complete"
                                       : "toast_daily_month_over";

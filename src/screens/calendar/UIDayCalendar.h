@@ -33,13 +33,14 @@ protected:
     void Awake() override;
 
 private:
-    int Day() const { return _date.day(); }
+    int Day() const { return _day.day(); }
     QUrl RewardPicture() const { return _reward.Picture; }
     QString RewardText() const { return _reward.Text; }
     void OnClick();
 
     Button* _button = nullptr;
-    QDate _date;
+    /// The cell's day, as a date; invalid outside the month shown.
+    QDate _day;
     DailyPuzzle::Reward _reward;
     Callback<QDate> _onClick;
     bool _isToday = false;

@@ -27,6 +27,8 @@ void PopupCustomSettings::Init(GameConfig config)
 {
     _config = std::move(config);
     _uiBoard->SetBoardFen(_config->LevelData, true, false);
+    // The side offered first is the one chosen in the editor: starting from White every time would quietly undo that
+    // choice, and a player who took Black there would find themselves playing White.
     if (_config->LevelData.PieceColor == static_cast<int>(GameTypeColor::Black))
         _playerSide = GameTypeColor::Black;
 }
@@ -80,9 +82,7 @@ void PopupCustomSettings::ShowChoices()
     const Length& length = CurrentLength();
     const bool hasLength = _timeType != TimeType::UnLimit;
     BtnSelectLenghtPreview->setVisible(hasLength);
-    BtnSelectLenghtPreview->setEnabled(length.Value > length.Least);
     BtnSelectLenghtNext->setVisible(hasLength);
-    BtnSelectLenghtNext->setEnabled(length.Value < length.Most);
     if (!hasLength)
         lblTime->SetText(LocalizationManager->GetString("Unlimit"));
     else if (_timeType == TimeType::LimitCountMove)

@@ -62,6 +62,7 @@ void UIBaseLevelCustom::UIUpdateView()
     SetCurrentLevel(NewPosition);
     board->DefaultBoard(false, true);
     ShowKings(false);
+    // The board keeps the place that the template's anchors give it: a fixed nudge would pull it off that place.
 }
 
 QString UIBaseLevelCustom::Fen() const
@@ -145,6 +146,8 @@ void UIBaseLevelCustom::OnBtnPlayCustomGame()
         NavigationService->Navigate(GameNavigationArgs(GameConfig(*saved->LevelData, true, saved)));
         return;
     }
+    // The pattern alone lets through two white kings, a pawn on the last rank and a king that can be taken at once,
+    // from which the match could only make illegal moves: the rules' test refuses them too.
     if (Helpers::CheckFENValid(FENHelper::GetFEN(board->GetAllBoardTransform())) &&
         Rules::IsPlayableFen(Fen().toStdString())) {
         UIManager->CreateNewUIElement<PopupCustomSettings>(UiElementType::PopupCustomSettings)

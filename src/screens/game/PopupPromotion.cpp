@@ -26,11 +26,11 @@ void PopupPromotion::Init(GameTypeColor color, Callback<GameRulesType> action)
 
 void PopupPromotion::FillUIElementsInfo()
 {
-    _type = GameRulesType::Queen;
+    type = GameRulesType::Queen;
     SetView();
     for (const Choice& choice : Choices) {
         AddCommand(QString(choice.Button), {this, [this, piece = choice.Piece] {
-                                                _type = piece;
+                                                type = piece;
                                                 SetView();
                                             }});
     }
@@ -40,7 +40,7 @@ void PopupPromotion::FillUIElementsInfo()
 void PopupPromotion::SetView()
 {
     for (const Choice& choice : Choices) {
-        const bool isChosen = choice.Piece == _type;
+        const bool isChosen = choice.Piece == type;
         (this->*choice.Name)->SetColor(isChosen ? selectColor : QColor(Qt::white));
         (this->*choice.Mark)->setVisible(isChosen);
     }
@@ -48,13 +48,13 @@ void PopupPromotion::SetView()
 
 void PopupPromotion::Close()
 {
-    _action(_type);
+    _action(type);
     PopupBase::Close();
 }
 
 void PopupPromotion::CloseWithDarkAlpha()
 {
-    _action(_type);
+    _action(type);
     PopupBase::CloseWithDarkAlpha();
 }
 

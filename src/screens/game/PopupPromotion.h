@@ -45,7 +45,7 @@ private:
     };
     static const std::array<Choice, 4> Choices;
 
-    /// Marks the choice, `_type`, and only it.
+    /// Marks the choice, `type`, and only it.
     void SetView();
 
     Label* LblQueen = nullptr;
@@ -62,6 +62,6 @@ private:
     QQuickItem* SelectKnight = nullptr;
     QColor selectColor = Qt::white;
 
-    GameRulesType _type = GameRulesType::Queen;
+    GameRulesType type = GameRulesType::Queen;
     Callback<GameRulesType> _action;
 };

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int LongestName = 10;
 constexpr int WarningSeconds = 9;
-constexpr int AvatarWaits = 11;
 constexpr double EffectScale = 100;
 constexpr double EffectSeconds = 2;
 
@@ -141,7 +140,8 @@ void UIBaseGame::ChangeState(bool state)
         return;
     const bool isRunning = _match && !_match->IsGameOver();
     const bool canMoveBack = CanTakeBack();
-    // The player's ring lights with the undo button; until there is a move to take back, the engine's does.
+    // The player's ring lights with the undo button; until there is a move to take back, the engine's does. Once the
+    // match has ended neither side is to act, and neither ring is lit.
     PlayerCircleTexture->setProperty("tint", canMoveBack ? selectColor : QColor(Qt::white));
     AICircleTexture->setProperty("tint", isRunning && !canMoveBack ? selectColor : QColor(Qt::white));
     BtnReStep->setProperty("usable", canMoveBack && !_isTakingBack);
@@ -171,6 +171,8 @@ void UIBaseGame::ShowViewName()
 
 void UIBaseGame::ShowEffect(QQmlComponent* effect)
 {
+    // Each copy goes once it has played, and the next announcement takes its place: kept, the copies of a long match
+    // would pile up over the board, every check still written on it.
     Destroy(_effect);
     auto* shown = qobject_cast<QQuickItem*>(Templates::Instance().Instantiate(*effect, ParrentEffect));
     shown->setScale(shown->scale() * EffectScale);
@@ -190,6 +192,7 @@ void UIBaseGame::UpdateUserInfo()
     for (const LevelProgressPtr& progress : LevelsStorage::Instance().LevelsProgress)
         score += progress->Score;
     UIPlayerScore->SetText(Text("player_score") + ' ' + QString::number(score));
+    // A sign-in that has just completed brings the player's name as well.
     SetPlayerName();
     if (GameServiceManager::Instance().IsLogin() && !_avatarCoroutine)
         _avatarCoroutine = StartRoutine(LoadAvatar());
@@ -198,8 +201,9 @@ void UIBaseGame::UpdateUserInfo()
 Routine UIBaseGame::LoadAvatar()
 {
     QUrl icon = GameServiceManager::Instance().GetUserIcon();
-    for (int wait = 0; icon.isEmpty() && wait < AvatarWaits; ++wait) {
+    while (icon.isEmpty() && _attempts >= 0) {
         co_await Seconds(1);
+        --_attempts;
         icon = GameServiceManager::Instance().GetUserIcon();
     }
     if (!icon.isEmpty())

@@ -61,6 +61,8 @@ protected:
     void FillUIElementsInfo() override;
 
 private:
+    static constexpr int AvatarAttempts = 10;
+
     // UIBaseGame.cpp: what the screen shows
     Routine WaitForMatch();
     void FollowMatch();
@@ -139,6 +141,8 @@ private:
     bool _isTakingBack = false;
     /// Started once a screen, when the player is signed in.
     std::optional<RoutineHandle> _avatarCoroutine;
+    /// The avatar's polls that are left after the first: one a second, the last when this has reached 0.
+    int _attempts = AvatarAttempts;
     /// Nothing reads it yet.
     bool isRotate = true;
 };

@@ -49,9 +49,12 @@ void UIBaseGame::Back()
 void UIBaseGame::OnBtnBoost()
 {
     AnalyticsManager::Instance().OnClickBoosterUsed();
-    // An ended match, or one whose undo is waiting, has its hint button greyed and leaves a tap on it unanswered.
-    if (!_match || _match->IsGameOver() || _isTakingBack)
+    // An ended match has no hint to give, and an undo that is waiting would overtake one: the button is greyed, and a
+    // tap on it has the error sound alone, as no toast tells what to wait for.
+    if (!_match || _match->IsGameOver() || _isTakingBack) {
+        PlayPopupSound(ListUIEffectType::ErrorEffect);
         return;
+    }
     // The match's own test of the turn, the one that it gives hints by: the record follows the board only once a
     // move has landed.
     if (!_match->IsPlayerToMove()) {

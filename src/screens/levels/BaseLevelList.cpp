@@ -70,19 +70,19 @@ void BaseLevelList::ShowLevels()
 {
     if (!_state)
         return;
-    _levels = PrepareListView(LevelsOf(LevelTarget), *_state);
-    DebugLogger::Log("BaseLevelList levels count = " + QString::number(_levels.size()));
+    LevelData = PrepareListView(LevelsOf(LevelTarget), *_state);
+    DebugLogger::Log("BaseLevelList levels count = " + QString::number(LevelData.size()));
 
-    NoWorksElement->setVisible(_levels.empty());
-    if (_levels.empty())
+    NoWorksElement->setVisible(LevelData.empty());
+    if (LevelData.empty())
         setProperty("emptyKey", EmptyKeyOf(LevelTarget, *_state));
-    ScrollListWrapper->Spawn(static_cast<int>(_levels.size()));
+    ScrollListWrapper->Spawn(static_cast<int>(LevelData.size()));
 }
 
 LevelList BaseLevelList::PrepareListView(LevelList levels, LevelStateEnum state) const
 {
     const bool hidesSolved = AppSettings::IsHideComplete();
-    std::erase_if(levels, [&](const LevelData& level) {
+    std::erase_if(levels, [&](const ::LevelData& level) {
         const LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
         const bool isSolved = progress && progress->IsFinished();
         if (state == LevelStateEnum::Start)
@@ -119,7 +119,7 @@ void BaseLevelList::Awake()
 
 void BaseLevelList::OnItemRefreshFree(QQuickItem* card, int dataIndex)
 {
-    const LevelData& level = _levels.at(dataIndex);
+    const ::LevelData& level = LevelData.at(dataIndex);
     const bool isNew =
         dataIndex < NewCards && LevelManager::Instance().newLevelNumbers.contains(level.CurrentLevelNumber);
     GetComponent<LevelItem>(card)->Initialize(level, isNew);

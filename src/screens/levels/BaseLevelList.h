@@ -72,7 +72,8 @@ private:
     ScrollIndicator* ScrollBar = nullptr;
     QQuickItem* NoWorksElement = nullptr;
     QString _emptyKey;
-    LevelList _levels;
+    /// The levels shown, as the state keeps them.
+    LevelList LevelData;
     /// Empty until Init.
     std::optional<LevelStateEnum> _state;
     LevelTargetEnum LevelTarget = LevelTargetEnum::Undefined;

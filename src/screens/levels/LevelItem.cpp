@@ -59,6 +59,7 @@ void LevelItem::Initialize(const LevelData& level, bool isNew)
 {
     _leveldata = level;
     Item()->setObjectName("Level" + QString::number(level.LevelNumber));
+    // A custom level's progress is its own: the built-in level with the same number is another level.
     LevelProgressPtr progress = LevelsStorage::Instance().ProgressOf(level);
     if (!progress)
         progress = std::make_shared<LevelProgress>();
@@ -205,7 +206,8 @@ void LevelItem::OnLongClickLevel()
     dialog->Initilized(Text("popup_delete_progress"), Text("Warning") + '!',
                        Text(isCustom ? "levels_delete" : "levels_reset"), Text(isCustom ? "levels_reset" : "Cancel"),
                        isCustom ? remove : reset, isCustom ? reset : close, false);
-    // A custom game has both ways to lose it here, and its close button keeps it.
+    // The buttons say what they do, not "OK" and "Cancel": for a custom game Cancel, too, takes its moves away. Such a
+    // game has both ways to lose it here, and its close button keeps it.
     dialog->MarkDestructive(true, isCustom);
 }
 

@@ -97,7 +97,7 @@ void UIMenuButtons::OnCheckListener(const UIMenuButton& tab)
         _isUpToFirstLevel = std::exchange(_subMenuPage[_menuPage], tab.subMenuPage) == tab.subMenuPage;
     StopAllRoutines();
     StartRoutine(fade->FadeInRoutine(FadeSeconds, {this, &UIMenuButtons::ShowCurrentPage}));
-    PlayPopupSound(ListUIEffectType::ButtonClick3);
+    PlayPopupSound(ListUIEffectType::ButtonClick2);
 }
 
 void UIMenuButtons::ShowCurrentPage()

@@ -29,6 +29,8 @@ void PopupUserReporting::OnButtonSend()
         .Subject = QString("Tavrin %1 [%2]").arg(savedValue.isEmpty() ? "Info" : savedValue, address),
         .Body = "From: " + address + '\n' + description->Text(),
     };
+    // Sent off the frame, with the button held meanwhile: a send that waited on the server would freeze the whole game
+    // for as long as the server took.
     btnSend->setEnabled(false);
     Resolve<IMailClient>().Send(message, {this, &PopupUserReporting::OnSent});
 }

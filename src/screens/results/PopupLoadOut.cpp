@@ -43,6 +43,7 @@ void PopupLoadOut::Init(GameConfig config)
 
     const RewardType reward = LevelStart::RewardOf(level);
     _isNeedRestart = reward == RewardType::Complete;
+    // A custom level's game is among the custom ones: the built-in level of the same number is another level.
     if (_isNeedRestart) {
         _levelProgress = level.IsCustom ? Helpers::GetExsistCustomProgress(level.LevelNumber)
                                         : Helpers::GetExsistProgress(level.LevelNumber);

@@ -244,6 +244,7 @@ void PopupSettings::OnBtnNonFatal()
     Resolve<ICrashReports>().RecordError("This is a test error, ignore.");
 }
 
+// The yes button says what it does, not the box's "OK": in a game it is the one that leaves the game for the rules.
 void PopupSettings::Ask(const QString& question, const QString& titleKey, const QString& yesKey,
                         const Callback<>& onYes)
 {

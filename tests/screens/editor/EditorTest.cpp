@@ -205,6 +205,17 @@ TEST_F(EditorTest, EachLengthKeepsToItsRangeAndIsOfferedAgain)
     EXPECT_EQ(AppSettings::CustomGameCountMove(), 305);
 }
 
+TEST_F(EditorTest, AnArrowAtItsLimitClicksAndChangesNothing)
+{
+    AppSettings::SetIndexCustomGameType(static_cast<int>(TimeType::LimitTimeMove));
+    AppSettings::SetCustomGameMove(60);
+    game.Tap("BtnPlayCustomGame");
+    game.Sounds.Played.clear();
+    game.Tap("BtnSelectLenghtNext");
+    EXPECT_EQ(game.TextOf("TimeControlLength"), "01:00");
+    EXPECT_EQ(game.Sounds.Played, QStringList{"ButtonClick"});
+}
+
 TEST_F(EditorTest, ASelectedLevelIsDescribedAndCanBeDeleted)
 {
     for (int number = 0; number < 3; ++number) {

@@ -47,7 +47,9 @@ protected:
 TEST_F(MenuTest, EachPageOpensOnItsFirstTabAndThenOnTheLastOneChosenEvenAfterARestart)
 {
     EXPECT_TRUE(IsSelected("TabLight"));
+    game.Sounds.Played.clear();
     Open("TabHard");
+    EXPECT_EQ(game.Sounds.Played, QStringList{"btn2"}) << "the tabs' own sound";
     Open("BtnMyWorks");
     EXPECT_TRUE(IsSelected("TabSolved"));
     Open("TabStarted");
