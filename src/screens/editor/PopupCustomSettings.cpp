@@ -82,7 +82,9 @@ void PopupCustomSettings::ShowChoices()
     const Length& length = CurrentLength();
     const bool hasLength = _timeType != TimeType::UnLimit;
     BtnSelectLenghtPreview->setVisible(hasLength);
+    BtnSelectLenghtPreview->setProperty("usable", length.Value > length.Least);
     BtnSelectLenghtNext->setVisible(hasLength);
+    BtnSelectLenghtNext->setProperty("usable", length.Value < length.Most);
     if (!hasLength)
         lblTime->SetText(LocalizationManager->GetString("Unlimit"));
     else if (_timeType == TimeType::LimitCountMove)

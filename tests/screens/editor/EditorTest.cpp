@@ -210,6 +210,8 @@ TEST_F(EditorTest, AnArrowAtItsLimitClicksAndChangesNothing)
     AppSettings::SetIndexCustomGameType(static_cast<int>(TimeType::LimitTimeMove));
     AppSettings::SetCustomGameMove(60);
     game.Tap("BtnPlayCustomGame");
+    EXPECT_FALSE(game.Get("BtnSelectLenghtNext").property("usable").toBool()) << "it looks disabled";
+    EXPECT_TRUE(game.Get("BtnSelectLenghtPreview").property("usable").toBool());
     game.Sounds.Played.clear();
     game.Tap("BtnSelectLenghtNext");
     EXPECT_EQ(game.TextOf("TimeControlLength"), "01:00");

@@ -11,6 +11,8 @@ Button {
     property alias kind: face.kind
     property alias color: face.color
     property alias radius: face.radius
+    // False greys the button, which still takes taps: the screen answers a tap that it cannot act on.
+    property bool usable: true
 
     implicitWidth: Style.tapSize
     implicitHeight: Style.tapSize
@@ -19,6 +21,7 @@ Button {
         id: face
 
         button: button
+        enabled: button.usable
 
         Icon {
             id: glyph
