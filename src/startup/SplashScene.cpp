@@ -115,7 +115,7 @@ void SplashScene::ShowPackFault()
 {
     waiter->Hide();
     packFaultText->SetText(
-        LocalizationManager->Format("pack_damaged_text", AppPath::ShownShippedFile(AppPath::LevelsFile)));
+        LocalizationManager->Format("pack_damaged_text", AppPath::ShownShippedFile(AppPath::LevelsFile())));
     btnQuit->Clicked.Subscribe(this, [] { Stage::Instance().Quit(); });
     packFault->setVisible(true);
 }

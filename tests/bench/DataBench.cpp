@@ -37,7 +37,7 @@ void LoadSaves(benchmark::State& state)
     constexpr int Plies = 5;
     DataRoom room;
     const LevelList pack = MakePack(static_cast<int>(state.range(0)));
-    room.Ship(AppPath::LevelsFile, pack);
+    room.Ship(AppPath::LevelsFile(), pack);
     room.Launch();
 
     LevelProgress progress;

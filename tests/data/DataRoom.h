@@ -43,8 +43,8 @@ class DataRoom
 public:
     DataRoom()
     {
-        Ship(AppPath::LevelsFile, MakePack(5));
-        Ship(AppPath::DailyFile, QStringList(LevelPack::DailyListSize, WhiteMateFen));
+        Ship(AppPath::LevelsFile(), MakePack(5));
+        Ship(AppPath::DailyFile(), QStringList(LevelPack::DailyListSize, WhiteMateFen));
     }
 
     template <typename T>

@@ -30,7 +30,7 @@ protected:
         Play(MakeLevel(1), 20);
         Play(MakeLevel(0, LevelTargetEnum::Custom), 20);
         User().ModifyBoostType(UserStorage::UserBoostType::Coins, 5);
-        Server.Requests[AppPath::LevelsFile].Answer(Serializer::SaveToBytes(MakePack(6)), Clock.UtcNow());
+        Server.Requests[AppPath::LevelsFile()].Answer(Serializer::SaveToBytes(MakePack(6)), Clock.UtcNow());
     }
 
     /// Answers whether the child was killed before it had finished.

@@ -41,7 +41,7 @@ void GenerateFEN::GeneratedLevelContainer()
 
 void GenerateFEN::LoadMasterLevels()
 {
-    levelsBuild = ReadPack(_folder.filePath(AppPath::LevelsFile));
+    levelsBuild = ReadPack(_folder.filePath(AppPath::LevelsFile()));
 }
 
 void GenerateFEN::LoadSlaveLevels()
@@ -95,7 +95,7 @@ void GenerateFEN::FindNotSavedGame(const QString& savesFolder)
             Log(error.what());
         }
     }
-    WriteStream(_folder.filePath(AppPath::LevelsFile), source);
+    WriteStream(_folder.filePath(AppPath::LevelsFile()), source);
 }
 
 void GenerateFEN::AddSolvedLevel(LevelList& pack, const QString& savePath)
@@ -163,7 +163,7 @@ void GenerateFEN::GenerateDailyLevels()
     if (fens.isEmpty())
         throw BuilderError("there are no daily sources such as " + DailySourcePath(0));
 
-    WriteStream(_folder.filePath(AppPath::DailyFile), fens);
+    WriteStream(_folder.filePath(AppPath::DailyFile()), fens);
     File::WriteAllText(_folder.filePath("daily.level"), SaveJson::Dump(std::vector(fens.begin(), fens.end())));
     Log(QString("Wrote a daily list of %1 entries").arg(fens.size()));
 

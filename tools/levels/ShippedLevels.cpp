@@ -131,6 +131,6 @@ void ShippedLevels::Build(const QString& contentFolder, const QString& outputFol
 {
     const LevelList levels = ReadLevels(contentFolder);
     const QStringList dailies = ReadDailies(contentFolder);
-    WriteStream(QDir(outputFolder).filePath(AppPath::LevelsFile), levels);
-    WriteStream(QDir(outputFolder).filePath(AppPath::DailyFile), dailies);
+    WriteStream(QDir(outputFolder).filePath(AppPath::LevelsFile()), levels);
+    WriteStream(QDir(outputFolder).filePath(AppPath::DailyFile()), dailies);
 }

@@ -11,8 +11,85 @@
 #include <QDir>
 #include <QUrl>
 
+namespace {
+
+// The values as Initialize sets them.
+QString InitialSavesPath()
+{
+    return Resolve<AppFolders>().Data + "/Saves/";
+}
+
+QString InitialSavesCustomPath()
+{
+    return Resolve<AppFolders>().Data + "/Saves/Custom/";
+}
+
+QString InitialSavesAvatarPath()
+{
+    return Resolve<AppFolders>().Data + "/Saves/Avatar/";
+}
+
+QString InitialSavesOtherPath()
+{
+    return Resolve<AppFolders>().Data + "/Saves/Other/";
+}
+
+QString InitialLevelsPath()
+{
+    return Resolve<AppFolders>().Shipped + "/Levels/";
+}
+
+QString InitialShippedDataPath()
+{
+    return Resolve<AppFolders>().Shipped + "/";
+}
+
+QString InitialLevelsFile()
+{
+    return "Levels.bin";
+}
+
+QString InitialDailyFile()
+{
+    return "daily.bin";
+}
+
+QString InitialNewLockitFile()
+{
+    return "localization.bin";
+}
+
+QString InitialOneLangLockitFile()
+{
+    return "localization_{0}.bin";
+}
+
+QString InitialHost()
+{
+    return Resolve<Configuration>().DataServer;
+}
+
+QString InitialAppURL()
+{
+    return Resolve<Configuration>().StorePage;
+}
+
+} // namespace
+
 void AppPath::Initialize()
 {
+    SetShippedDataPath(InitialShippedDataPath());
+    SetNewLockitFile(InitialNewLockitFile());
+    SetOneLangLockitFile(InitialOneLangLockitFile());
+    SetLevelsFile(InitialLevelsFile());
+    SetDailyFile(InitialDailyFile());
+    SetHost(InitialHost());
+    SetSavesPath(InitialSavesPath());
+    SetLevelsPath(InitialLevelsPath());
+    SetSavesCustomPath(InitialSavesCustomPath());
+    SetSavesAvatarPath(InitialSavesAvatarPath());
+    SetSavesOtherPath(InitialSavesOtherPath());
+
     try {
         for (const QString& folder : {SavesPath(), SavesCustomPath(), SavesAvatarPath(), SavesOtherPath()}) {
             Directory::CreateDirectory(folder);
@@ -21,63 +98,157 @@ void AppPath::Initialize()
         // The preferences and the address for links lie above the saves, and are written the same way.
         Files::RemoveUnfinishedWrites(Resolve<AppFolders>().Data);
     } catch (const FileError& error) {
-        // A game that cannot save can still be played.
+        // A start that gave up here would crash on a full or read-only disk; a game that cannot save can still be
+        // played.
         qWarning("Cannot save to %s", error.what());
     }
     LoadLevels();
     DebugLogger::Log("[Init] AppPath complete");
 }
 
+QString AppPath::Read(Property property, QString (*initial)())
+{
+    const AppPath* paths = Container::Exists() ? TryResolve<AppPath>() : nullptr;
+    if (paths && paths->_values[property])
+        return *paths->_values[property];
+    return initial();
+}
+
+void AppPath::Write(Property property, QString value)
+{
+    Resolve<AppPath>()._values[property] = std::move(value);
+}
+
 QString AppPath::SavesPath()
 {
-    return Resolve<AppFolders>().Data + "/Saves/";
+    return Read(SavesPathValue, InitialSavesPath);
+}
+
+void AppPath::SetSavesPath(QString value)
+{
+    Write(SavesPathValue, std::move(value));
 }
 
 QString AppPath::SavesCustomPath()
 {
-    return SavesPath() + "Custom/";
+    return Read(SavesCustomPathValue, InitialSavesCustomPath);
+}
+
+void AppPath::SetSavesCustomPath(QString value)
+{
+    Write(SavesCustomPathValue, std::move(value));
 }
 
 QString AppPath::SavesAvatarPath()
 {
-    return SavesPath() + "Avatar/";
+    return Read(SavesAvatarPathValue, InitialSavesAvatarPath);
+}
+
+void AppPath::SetSavesAvatarPath(QString value)
+{
+    Write(SavesAvatarPathValue, std::move(value));
 }
 
 QString AppPath::SavesOtherPath()
 {
-    return SavesPath() + "Other/";
+    return Read(SavesOtherPathValue, InitialSavesOtherPath);
+}
+
+void AppPath::SetSavesOtherPath(QString value)
+{
+    Write(SavesOtherPathValue, std::move(value));
+}
+
+QString AppPath::LevelsPath()
+{
+    return Read(LevelsPathValue, InitialLevelsPath);
+}
+
+void AppPath::SetLevelsPath(QString value)
+{
+    Write(LevelsPathValue, std::move(value));
 }
 
 QString AppPath::ShippedDataPath()
 {
-    return Resolve<AppFolders>().Shipped + "/";
+    return Read(ShippedDataPathValue, InitialShippedDataPath);
 }
 
-QString AppPath::ShownShippedFile(const char* name)
+void AppPath::SetShippedDataPath(QString value)
+{
+    Write(ShippedDataPathValue, std::move(value));
+}
+
+QString AppPath::ShownShippedFile(const QString& name)
 {
     constexpr QChar LeftToRightIsolate(0x2066);
     constexpr QChar PopDirectionalIsolate(0x2069);
     return LeftToRightIsolate + QDir::toNativeSeparators(ShippedDataPath() + name) + PopDirectionalIsolate;
 }
 
-QString AppPath::LevelsPath()
+QString AppPath::LevelsFile()
 {
-    return ShippedDataPath() + "Levels/";
+    return Read(LevelsFileValue, InitialLevelsFile);
+}
+
+void AppPath::SetLevelsFile(QString value)
+{
+    Write(LevelsFileValue, std::move(value));
+}
+
+QString AppPath::DailyFile()
+{
+    return Read(DailyFileValue, InitialDailyFile);
+}
+
+void AppPath::SetDailyFile(QString value)
+{
+    Write(DailyFileValue, std::move(value));
+}
+
+QString AppPath::NewLockitFile()
+{
+    return Read(NewLockitFileValue, InitialNewLockitFile);
+}
+
+void AppPath::SetNewLockitFile(QString value)
+{
+    Write(NewLockitFileValue, std::move(value));
+}
+
+QString AppPath::OneLangLockitFile()
+{
+    return Read(OneLangLockitFileValue, InitialOneLangLockitFile);
+}
+
+void AppPath::SetOneLangLockitFile(QString value)
+{
+    Write(OneLangLockitFileValue, std::move(value));
 }
 
 QString AppPath::Host()
 {
-    return Resolve<Configuration>().DataServer;
+    return Read(HostValue, InitialHost);
+}
+
+void AppPath::SetHost(QString value)
+{
+    Write(HostValue, std::move(value));
 }
 
 QString AppPath::AppURL()
 {
-    return Resolve<Configuration>().StorePage;
+    return Read(AppURLValue, InitialAppURL);
+}
+
+void AppPath::SetAppURL(QString value)
+{
+    Write(AppURLValue, std::move(value));
 }
 
 QString AppPath::LockitFileOf(QString locale)
 {
-    return QString(OneLangLockitFile).replace("{0}", locale.replace('-', '_'));
+    return OneLangLockitFile().replace("{0}", locale.replace('-', '_'));
 }
 
 QString AppPath::SaveFileOf(int levelNumber, bool isCustom)

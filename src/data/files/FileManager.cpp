@@ -24,7 +24,7 @@ std::optional<T> CheckEmbeddedVersion(const QString& fileName)
 /// would lose the player's progress on it.
 std::optional<QString> FindLostLevel(const LevelList& pack)
 {
-    const std::optional<LevelList> shipped = CheckEmbeddedVersion<LevelList>(AppPath::LevelsFile);
+    const std::optional<LevelList> shipped = CheckEmbeddedVersion<LevelList>(AppPath::LevelsFile());
     if (!shipped)
         return std::nullopt;
     QSet<int> numbers;
@@ -158,5 +158,5 @@ void FileManager::GetOneLanguageLockit(bool force, const QString& locale,
 void FileManager::GetLocalization(bool force, const Callback<const NewLockitInfo&>& handler)
 {
     if (!force)
-        SearchForLocalFile(AppPath::NewLockitFile, handler);
+        SearchForLocalFile(AppPath::NewLockitFile(), handler);
 }

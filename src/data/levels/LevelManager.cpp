@@ -47,12 +47,12 @@ void LevelManager::Initialized(Callback<> complete)
 {
     InitCompete = false;
     FileManager& files = *FileManager::Instance();
-    files.GetLevelsInfo<QStringList>(AppPath::DailyFile, false,
+    files.GetLevelsInfo<QStringList>(AppPath::DailyFile(), false,
                                      {this, [this](const QStringList& fens) { DailyData = {fens}; }});
-    files.GetLevelsInfo<LevelList>(AppPath::LevelsFile, false, {this, [this, complete](const LevelList& levels) {
-                                                                    OnPackDelivered(levels);
-                                                                    complete();
-                                                                }});
+    files.GetLevelsInfo<LevelList>(AppPath::LevelsFile(), false, {this, [this, complete](const LevelList& levels) {
+                                                                      OnPackDelivered(levels);
+                                                                      complete();
+                                                                  }});
 }
 
 void LevelManager::OnPackDelivered(const LevelList& levels)

@@ -30,7 +30,7 @@ void ShowUnreadable()
 {
     const LocalizationManager& texts = LocalizationManager::Instance();
     auto* dialog = UIManager::Instance().CreateNewUIElement<PopupDialog>(UiElementType::Dialog);
-    dialog->Initilized(texts.Format("daily_damaged_text", AppPath::ShownShippedFile(AppPath::DailyFile)),
+    dialog->Initilized(texts.Format("daily_damaged_text", AppPath::ShownShippedFile(AppPath::DailyFile())),
                        texts.GetString("daily_damaged_title"), texts.GetString("ok"), {},
                        {dialog, &PopupDialog::ClosePopup}, {}, false);
 }

@@ -1,9 +1,11 @@
 #include "data/files/AppPath.h"
 
+#include "data/DataRoom.h"
 #include "data/files/File.h"
 #include "data/files/Serializer.h"
 #include "data/levels/LevelPack.h"
 #include "framework/base/RoutineManager.h"
+#include "framework/constants/ConstantGame.h"
 #include "platform/storage/AppFolders.h"
 #include "support/GameHarness.h"
 #include "support/LogWatch.h"
@@ -13,6 +15,70 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+TEST(AppPath, ReadsTheInitialValuesBeforeInitializeAndASetValueEverywhereAfter)
+{
+    DataRoom room;
+    room.Settings.DataServer = "https://data.example/";
+    room.Settings.StorePage = "https://store.example/tavrin";
+    const QString dataFolder = QDir::cleanPath(room.Path(".."));
+    const QString shippedFolder = QDir::cleanPath(room.ShippedPath(""));
+    const QString data = dataFolder + "/Saves/";
+    const QString shipped = shippedFolder + '/';
+    // Two applications that never start: what runs before Initialize reads no empty path, nor the last one's.
+    for (int run = 0; run < 2; ++run) {
+        Container early;
+        early.Bind<AppFolders>(AppFolders{dataFolder, shippedFolder});
+        early.Bind<Configuration>(room.Settings);
+        early.Bind<AppPath>();
+        EXPECT_EQ(AppPath::SavesPath(), data) << run;
+        AppPath::SetSavesPath("left by the last one");
+    }
+    room.Launch();
+    const struct
+    {
+        QString (*Get)();
+        void (*Set)(QString);
+        QString Initial;
+    } properties[] = {
+        {AppPath::SavesPath, AppPath::SetSavesPath, data},
+        {AppPath::SavesCustomPath, AppPath::SetSavesCustomPath, data + "Custom/"},
+        {AppPath::SavesAvatarPath, AppPath::SetSavesAvatarPath, data + "Avatar/"},
+        {AppPath::SavesOtherPath, AppPath::SetSavesOtherPath, data + "Other/"},
+        {AppPath::LevelsPath, AppPath::SetLevelsPath, shipped + "Levels/"},
+        {AppPath::ShippedDataPath, AppPath::SetShippedDataPath, shipped},
+        {AppPath::LevelsFile, AppPath::SetLevelsFile, "Levels.bin"},
+        {AppPath::DailyFile, AppPath::SetDailyFile, "daily.bin"},
+        {AppPath::NewLockitFile, AppPath::SetNewLockitFile, "localization.bin"},
+        {AppPath::OneLangLockitFile, AppPath::SetOneLangLockitFile, "localization_{0}.bin"},
+        {AppPath::Host, AppPath::SetHost, "https://data.example/"},
+        {AppPath::AppURL, AppPath::SetAppURL, "https://store.example/tavrin"},
+    };
+    for (const auto& each : properties) {
+        EXPECT_EQ(each.Get(), each.Initial);
+        each.Set("set " + each.Initial);
+        EXPECT_EQ(each.Get(), "set " + each.Initial);
+    }
+    EXPECT_EQ(AppPath::StorageDataPath(), "set " + data + "Avatar/");
+
+    // Those who build on the values read the set ones too.
+    const QString custom = data + "Elsewhere/";
+    QDir().mkpath(custom);
+    for (const char* name : {"1_custom.save", "2_custom.save"})
+        File::WriteAllText(custom + name, "{}");
+    AppPath::SetSavesCustomPath(custom);
+    AppPath::SetOneLangLockitFile("texts_{0}.bin");
+    AppPath::LoadLevels();
+    EXPECT_EQ(ConstantGame::LevelCustomCount(), 2);
+    EXPECT_EQ(AppPath::SaveFolderOf(true), custom);
+    EXPECT_EQ(AppPath::LockitFileOf("pt-BR"), "texts_pt_BR.bin");
+
+    // The next application starts again from the initial values.
+    room.Launch();
+    for (const auto& each : properties)
+        EXPECT_EQ(each.Get(), each.Initial);
+    EXPECT_EQ(ConstantGame::LevelCustomCount(), 0);
+}
 
 TEST(AppPath, ReadsAFileInALaterFrameAndGivesNothingForAMissingOne)
 {

@@ -31,19 +31,19 @@ TEST_F(FileManagerTest, KeepsANewerCopyAndItsDateApartFromTheOtherFiles)
 {
     Launch();
     EXPECT_EQ(LevelCount(), 5u);
-    EXPECT_FALSE(Server.Requests[AppPath::LevelsFile].Force);
-    Deliver(AppPath::LevelsFile, MakePack(6));
+    EXPECT_FALSE(Server.Requests[AppPath::LevelsFile()].Force);
+    Deliver(AppPath::LevelsFile(), MakePack(6));
     EXPECT_EQ(LevelCount(), 6u);
 
     Launch();
     EXPECT_EQ(LevelCount(), 6u);
-    EXPECT_EQ(Server.Requests[AppPath::LevelsFile].Since, ServerDate);
-    EXPECT_LT(Server.Requests[AppPath::DailyFile].Since, ServerDate);
+    EXPECT_EQ(Server.Requests[AppPath::LevelsFile()].Since, ServerDate);
+    EXPECT_LT(Server.Requests[AppPath::DailyFile()].Since, ServerDate);
 
-    Deliver(AppPath::DailyFile, QStringList(367, BlackMateFen));
+    Deliver(AppPath::DailyFile(), QStringList(367, BlackMateFen));
     Launch();
     EXPECT_EQ(Catalogue().DailyData.GetDailyLevel({2024, 12, 31}), BlackMateFen);
-    EXPECT_EQ(Server.Requests[AppPath::DailyFile].Since, ServerDate);
+    EXPECT_EQ(Server.Requests[AppPath::DailyFile()].Since, ServerDate);
 }
 
 TEST_F(FileManagerTest, ARequestThatCannotBeMadeIsLoggedAndTheLocalCopyServes)
@@ -56,7 +56,7 @@ TEST_F(FileManagerTest, ARequestThatCannotBeMadeIsLoggedAndTheLocalCopyServes)
     LogWatch log;
     QObject owner;
     int handed = 0;
-    FileManager::Instance()->GetLevelsInfo<QStringList>(AppPath::DailyFile, false,
+    FileManager::Instance()->GetLevelsInfo<QStringList>(AppPath::DailyFile(), false,
                                                         {&owner, [&handed](const QStringList&) { ++handed; }});
     FileManager::Instance()->GetOneLanguageLockit(false, "it", {&owner, [](const OneLanguageLockitInfo&) {}});
     EXPECT_EQ(handed, 1);
@@ -65,14 +65,14 @@ TEST_F(FileManagerTest, ARequestThatCannotBeMadeIsLoggedAndTheLocalCopyServes)
 
 TEST_F(FileManagerTest, ForcesTheRequestWhenThereIsNoReadableCopy)
 {
-    File::WriteAllText(ShippedPath(AppPath::LevelsFile), "no stream");
+    File::WriteAllText(ShippedPath(AppPath::LevelsFile()), "no stream");
     LogWatch log;
     log.Allow("Cannot read");
     Launch();
     EXPECT_FALSE(Catalogue().InitCompete);
-    EXPECT_TRUE(Server.Requests[AppPath::LevelsFile].Force);
+    EXPECT_TRUE(Server.Requests[AppPath::LevelsFile()].Force);
 
-    Deliver(AppPath::LevelsFile, MakePack(2));
+    Deliver(AppPath::LevelsFile(), MakePack(2));
     EXPECT_TRUE(Catalogue().InitCompete);
     EXPECT_EQ(Store().LevelsProgress.size(), 2u);
 }
@@ -93,25 +93,25 @@ TEST_F(FileManagerTest, PassesOverAnUnsoundPackWhetherItArrivesOrLiesOnDisk)
         File::WriteAllBytes(downloaded, bytes);
         Launch();
         EXPECT_EQ(LevelCount(), 5u);
-        EXPECT_FALSE(Server.Requests[AppPath::LevelsFile].Force);
+        EXPECT_FALSE(Server.Requests[AppPath::LevelsFile()].Force);
 
         File::Delete(downloaded);
-        Server.Requests[AppPath::LevelsFile].Answer(bytes, ServerDate);
+        Server.Requests[AppPath::LevelsFile()].Answer(bytes, ServerDate);
         EXPECT_EQ(LevelCount(), 5u);
         EXPECT_FALSE(File::Exists(downloaded));
         EXPECT_LT(AppSettings::LevelFileDate(), ServerDate);
     }
 
-    Deliver(AppPath::DailyFile, QStringList(366, BlackMateFen));
+    Deliver(AppPath::DailyFile(), QStringList(366, BlackMateFen));
     EXPECT_EQ(Catalogue().DailyData.DailyLevels.size(), 367);
 }
 
 TEST_F(FileManagerTest, UsesADownloadThatCannotBeSavedButDoesNotStoreItsDate)
 {
     Launch();
-    const FailingDisk disk(Files::WriteStep::Write, AppPath::LevelsFile);
+    const FailingDisk disk(Files::WriteStep::Write, AppPath::LevelsFile());
     // The error log, which the tests count as a failure, has the cause.
-    EXPECT_NONFATAL_FAILURE(Deliver(AppPath::LevelsFile, MakePack(6)), "Cannot save");
+    EXPECT_NONFATAL_FAILURE(Deliver(AppPath::LevelsFile(), MakePack(6)), "Cannot save");
 
     EXPECT_EQ(LevelCount(), 6u);
     EXPECT_LT(AppSettings::LevelFileDate(), ServerDate);
@@ -174,7 +174,7 @@ TEST_F(FileManagerTest, GivesTheDateThatAllLanguagesSharedToTheFileDownloadedLas
 TEST_F(FileManagerTest, FindsTheTableOfAllLanguagesOnlyLocally)
 {
     const QByteArray sample = QByteArray::fromStdString(NrbfSample("localization.bin"));
-    File::WriteAllBytes(ShippedPath(AppPath::NewLockitFile), sample);
+    File::WriteAllBytes(ShippedPath(AppPath::NewLockitFile()), sample);
     Launch();
     std::vector<NewLockitInfo> tables;
     const Callback<const NewLockitInfo&> note{&Listener, [&](const NewLockitInfo& table) { tables.push_back(table); }};
@@ -184,5 +184,5 @@ TEST_F(FileManagerTest, FindsTheTableOfAllLanguagesOnlyLocally)
 
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(Serializer::SaveToBytes(tables[0]), sample);
-    EXPECT_FALSE(Server.Requests.contains(AppPath::NewLockitFile));
+    EXPECT_FALSE(Server.Requests.contains(AppPath::NewLockitFile()));
 }

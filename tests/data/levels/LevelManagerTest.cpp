@@ -23,7 +23,7 @@ TEST_F(LevelManagerTest, SortsThePackByCategoryAndNumbersEachList)
 {
     LevelList pack{MakeLevel(6, Free),      MakeLevel(5, OtherHard), MakeLevel(4, Daily),      MakeLevel(3, Free),
                    MakeLevel(2, Undefined), MakeLevel(1, Free),      MakeLevel(0, OtherMedium)};
-    Ship(AppPath::LevelsFile, pack);
+    Ship(AppPath::LevelsFile(), pack);
     Launch();
 
     EXPECT_TRUE(Catalogue().InitCompete);
@@ -74,10 +74,10 @@ TEST_F(LevelManagerTest, NextLevelSkipsSolvedOnesAndWrapsOnlyFromTheEnd)
 
 TEST_F(LevelManagerTest, ProgressFollowsAPackThatArrivesLater)
 {
-    Ship(AppPath::LevelsFile, MakePack(7));
+    Ship(AppPath::LevelsFile(), MakePack(7));
     Launch();
     Play(MakeLevel(6), 30);
-    Ship(AppPath::LevelsFile, MakePack(5));
+    Ship(AppPath::LevelsFile(), MakePack(5));
     Launch();
     const LevelProgressPtr running = Play(MakeLevel(1));
     int completions = 0;
@@ -85,7 +85,7 @@ TEST_F(LevelManagerTest, ProgressFollowsAPackThatArrivesLater)
 
     LevelList newer = MakePack(8);
     newer[0].FEN = newer[1].FEN = BlackMateFen;
-    Server.Requests[AppPath::LevelsFile].Answer(Serializer::SaveToBytes(newer), Clock.UtcNow());
+    Server.Requests[AppPath::LevelsFile()].Answer(Serializer::SaveToBytes(newer), Clock.UtcNow());
 
     EXPECT_EQ(completions, 2);
     ASSERT_EQ(Store().LevelsProgress.size(), 8u);
@@ -95,7 +95,7 @@ TEST_F(LevelManagerTest, ProgressFollowsAPackThatArrivesLater)
     EXPECT_EQ(Store().Score(), 30);
 
     // One that drops levels of the shipped pack would take their progress with them.
-    Server.Requests[AppPath::LevelsFile].Answer(Serializer::SaveToBytes(MakePack(1)), Clock.UtcNow());
+    Server.Requests[AppPath::LevelsFile()].Answer(Serializer::SaveToBytes(MakePack(1)), Clock.UtcNow());
     Store().UpdateLevelProgress(MakeLevel(1), running, "{}");
     EXPECT_EQ(Store().LevelsProgress.size(), 8u);
     EXPECT_EQ(Store().LevelsProgress[1], running);

@@ -90,7 +90,7 @@ TEST_F(LevelsStorageTest, CountsSolvedAndStartedLevelsButNotCustomOnes)
     LevelList pack{MakeLevel(0, Free),      MakeLevel(1, Free),      MakeLevel(2, OtherMedium),
                    MakeLevel(3, OtherHard), MakeLevel(4, Undefined), MakeLevel(5, Custom)};
     pack[5].IsCustom = false;
-    Ship(AppPath::LevelsFile, pack);
+    Ship(AppPath::LevelsFile(), pack);
     Launch();
     for (const LevelData& level : pack)
         Play(level, level.LevelNumber == 1 ? 0 : 10);
