@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/files/File.h"
+#include "framework/device/SystemToolsWrapper.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
@@ -41,7 +42,8 @@ QByteArray SaveToBytes(const T& serializableObject)
 }
 
 /// A failure goes to the error log, leaves the file as it was and answers false. The streams are never compressed,
-/// whatever `compressed` asks.
+/// whatever `compressed` asks. The file is replaced whole rather than written over from its start: a save that broke
+/// off half-way would otherwise leave a damaged stream, and the answer lets a caller tell that a save failed.
 template <typename T>
 bool SaveToFile(const QString& fileName, const T& serializableObject, [[maybe_unused]] bool compressed = false)
 {
@@ -62,12 +64,13 @@ void SaveToFileAsync(const QString& fileName, T serializableObject, bool compres
         [fileName, object = std::move(serializableObject), compressed] { SaveToFile(fileName, object, compressed); });
 }
 
-/// Lets the file be read and written again, where a copy from elsewhere left it read-only.
+/// Lets the file be read and written again, where a copy from elsewhere left it read-only. Not on API levels 21 and 22.
 inline void SetNormalAttributesForFile(const QString& fileName)
 {
     constexpr auto Normal =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-    if (QFile::exists(fileName))
+    const int apiLevel = SystemToolsWrapper::GetAndroidApiLevel();
+    if (apiLevel != 21 && apiLevel != 22 && QFile::exists(fileName))
         QFile::setPermissions(fileName, Normal);
 }
 

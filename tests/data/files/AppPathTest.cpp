@@ -11,6 +11,7 @@
 #include "support/LogWatch.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -140,4 +141,28 @@ TEST(Serializer, SavesOnAWorkerThreadWhatTheCallerMayChangeAtOnce)
     QThreadPool::globalInstance()->waitForDone();
 
     EXPECT_EQ(Serializer::LoadFromFile<QStringList>(path), (QStringList{"one", "two"}));
+}
+
+TEST(Serializer, MakesAReadOnlyFileWritableExceptOnApiLevels21And22)
+{
+    DataRoom room;
+    const QString path = room.Path("Other/copied.bin");
+    const struct
+    {
+        int ApiLevel;
+        bool Writable;
+    } cases[] = {{19, true}, {21, false}, {22, false}, {23, true}, {34, true}};
+    for (const auto& each : cases) {
+        room.Device.Api = each.ApiLevel;
+        room.Launch();
+        File::WriteAllText(path, "x");
+        QFile::setPermissions(path, QFile::ReadOwner);
+
+        Serializer::SetNormalAttributesForFile(path);
+        Serializer::SetNormalAttributesForFile(path + ".missing");
+
+        EXPECT_EQ(QFileInfo(path).permission(QFile::WriteOwner), each.Writable) << each.ApiLevel;
+        EXPECT_FALSE(File::Exists(path + ".missing"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
