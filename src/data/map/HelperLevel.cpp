@@ -61,6 +61,7 @@ int HelperLevel::GetLevelNumber(const QObject* level)
 
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
+    // A negative number names no level, and the lowest one would overflow when counted from 0.
     if (isNumber && number >= 0)
         return number - 1;
     qInfo("Problem parsing level number");

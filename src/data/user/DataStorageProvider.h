@@ -11,6 +11,7 @@ public:
     /// Does nothing before the file has been read, whose content it would replace. A failure is told to the player,
     /// and the state is written again at the next save or pause.
     void Save();
+    void Load() { RestoreState(); }
 
     /// The state was loaded.
     bool IsComplete = false;

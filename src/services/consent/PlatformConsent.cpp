@@ -66,7 +66,7 @@ void PlatformConsent::OnConsentInfoUpdated(const QString& error)
     if (_service.Status() != ConsentStatus::Required)
         ApplyAnswer();
     else if (_service.IsFormAvailable())
-        _service.LoadForm({this, [this](const QString& loadError) { _isFormLoaded = Succeeded(loadError); }});
+        _service.LoadForm({this, [this](const QString& loadError) { _consentForm = Succeeded(loadError); }});
 }
 
 bool PlatformConsent::IsConnected()
@@ -90,8 +90,8 @@ Routine PlatformConsent::FormRoutine(Callback<bool> onComplete)
         co_return;
     }
 
-    co_await UntilOrTimeout(FormWaitSeconds, [this] { return _isFormLoaded || !_service.IsFormAvailable(); });
-    if (_isFormLoaded)
+    co_await UntilOrTimeout(FormWaitSeconds, [this] { return _consentForm || !_service.IsFormAvailable(); });
+    if (_consentForm)
         ShowLoadedForm(onComplete);
     else
         onComplete(false);
@@ -105,7 +105,7 @@ void PlatformConsent::ShowLoadedForm(const Callback<bool>& onComplete)
         ApplyAnswer();
         onComplete(Succeeded(error) && CanRequestAds());
     };
-    _isFormLoaded = false;
+    _consentForm = false;
     _isFormShowing = true;
     OnConsentShow.Raise();
     _service.ShowForm({this, onDismissed});

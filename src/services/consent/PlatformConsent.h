@@ -18,12 +18,13 @@ public:
     /// `onDismissed` gets the error's message, which is empty when the form was shown.
     void ShowPrivacyOptionsForm(Callback<const QString&> onDismissed = {});
 
-    /// Sets the consent state of ads and analytics to the player's answer. No answer counts as a refusal.
+    /// Sets the consent state of ads and analytics to the player's answer. No answer counts as a refusal: granting
+    /// consent whatever the answer would request personalised ads and collect data that the player refused.
     void ApplyAnswer();
 
     bool CanRequestAds() const { return _service.CanRequestAds(); }
     ::ConsentStatus ConsentStatus() const { return _service.Status(); }
-    bool IsLoadedConsent() const { return _isFormLoaded; }
+    bool IsLoadedConsent() const { return _consentForm; }
     bool IsConsentFormAvailable() const { return _service.IsFormAvailable(); }
     bool IsPrivacyOptionsRequired() const { return _service.IsPrivacyOptionsRequired(); }
 
@@ -45,6 +46,7 @@ private:
     IConsentService& _service;
     RoutineHandle _formRoutine;
     bool _isInfoUpdated = false;
-    bool _isFormLoaded = false;
+    /// The consent service holds a loaded form, which has not been shown yet.
+    bool _consentForm = false;
     bool _isFormShowing = false;
 };

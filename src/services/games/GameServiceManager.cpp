@@ -128,8 +128,8 @@ void GameServiceManager::OnSignInAnswer(IGamesService::SignInStatus status, cons
     const bool isSuccess = status == IGamesService::SignInStatus::Success;
     if (isSuccess) {
         AppSettings::SetIsGameServiceAuth(true);
-        _userFirstName = Service().LocalPlayer().Name;
-        DebugLogger::Log("UserFirstName = " + _userFirstName);
+        UserFirstName = Service().LocalPlayer().Name;
+        DebugLogger::Log("UserFirstName = " + UserFirstName);
         OnCompleteAuthorization();
     }
     handler(isSuccess);
@@ -149,17 +149,17 @@ bool GameServiceManager::IsLogin() const
 
 QString GameServiceManager::GetUserName() const
 {
-    return IsLogin() && !_userFirstName.isEmpty() ? _userFirstName
-                                                  : ::LocalizationManager::Instance().GetString("player_name");
+    return IsLogin() && !UserFirstName.isEmpty() ? UserFirstName
+                                                 : ::LocalizationManager::Instance().GetString("player_name");
 }
 
 QUrl GameServiceManager::GetUserIcon()
 {
     if (!IsLogin())
         return {};
-    if (_userAvatar.isEmpty())
-        _userAvatar = Service().LocalPlayer().Avatar;
-    return _userAvatar;
+    if (UserAvatar.isEmpty())
+        UserAvatar = Service().LocalPlayer().Avatar;
+    return UserAvatar;
 }
 
 void GameServiceManager::PostUserScore(qint64 score, Callback<const QString&> success, Callback<const QString&> error)

@@ -90,8 +90,8 @@ private:
     void MakeListRequests();
     void ProcessLoadedAchievements(const QStringList& achievements);
 
-    QString _userFirstName;
-    QUrl _userAvatar;
+    QString UserFirstName;
+    QUrl UserAvatar;
     std::optional<UsersById> _usersData;
     CloudQueue _cloud;
     /// The upload and the download of the list of saved levels.

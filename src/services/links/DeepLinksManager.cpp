@@ -24,6 +24,8 @@ void DeepLinksManager::OnReceiveDynamicLink(const QString& link)
             return;
         }
     }
+    // Set only once the whole query has been read: a link that failed half-way would otherwise still be handled when
+    // the level links start.
     Link = link;
     DeepLinkData = query;
     OnReceiveDynamicLinkHandle.Raise(link, query);

@@ -11,9 +11,9 @@ namespace {
 constexpr auto PermissionAskedKey = "local_notification_permission_asked";
 } // namespace
 
-NotificationsManager::NotificationsManager() : _system(Resolve<INotifications>())
+NotificationsManager::NotificationsManager() : _androidPushManager(Resolve<INotifications>())
 {
-    _system.Initialize();
+    _androidPushManager.Initialize();
 }
 
 void NotificationsManager::Initialize(const QString& scheme)
@@ -41,7 +41,7 @@ void NotificationsManager::OnPermissionAnswer(bool isGranted)
 
 void NotificationsManager::OpenChannel()
 {
-    _system.CreateChanel();
+    _androidPushManager.CreateChanel();
     _isInited = true;
 }
 
@@ -49,7 +49,7 @@ void NotificationsManager::SendNotification(const Notification& notification)
 {
     if (!_isInited)
         return;
-    _system.FireNotification({
+    _androidPushManager.FireNotification({
         .Title = notification.Title,
         .Message = notification.Message,
         .DelaySeconds = notification.GetDelay(),
@@ -62,7 +62,7 @@ void NotificationsManager::SendNotification(const Notification& notification)
 
 void NotificationsManager::ClearAll()
 {
-    _system.ClearAllNotifications();
+    _androidPushManager.ClearAllNotifications();
 }
 
 void NotificationsManager::CancelID(int id, bool repeat)
@@ -70,12 +70,12 @@ void NotificationsManager::CancelID(int id, bool repeat)
     if (!_isInited)
         return;
     if (repeat)
-        _system.CancelRepeatingNotification(id);
+        _androidPushManager.CancelRepeatingNotification(id);
     else
-        _system.CancelNotification(id);
+        _androidPushManager.CancelNotification(id);
 }
 
 bool NotificationsManager::IsNotificationsAllowed() const
 {
-    return _system.IsNotificationEnabled();
+    return _androidPushManager.IsNotificationEnabled();
 }

@@ -30,7 +30,7 @@ private:
     void OpenChannel();
     void OnPermissionAnswer(bool isGranted);
 
-    INotifications& _system;
+    INotifications& _androidPushManager;
     QString _scheme = DefaultScheme;
     bool _isInited = false;
 };

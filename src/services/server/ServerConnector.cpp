@@ -45,6 +45,8 @@ void ServerConnector::GetOneLangLockit(const QString& fileName, bool force, Hand
 {
     const QString targetFile = LockitFolder + fileName;
     DebugLogger::Log("GetOneLangLockit: " + targetFile);
+    // Each language has its own date: one date for all would let the download of one language hide an update of
+    // another.
     RequestForBinaryResponse(targetFile, force ? QDateTime() : AppSettings::LockitFileDate(fileName), handler);
 }
 
