@@ -6,6 +6,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SaveJournal.h"
 #include "platform/ui/Viewport.h"
 #include "startup/Installers.h"
 
@@ -47,6 +48,8 @@ Application::Application(const LaunchOptions& options, const std::function<void(
     _container.Bind<LaunchOptions>(options);
     _container.Bind<AppFolders>(options.Folders);
     _container.Bind<Configuration>(options.Settings);
+    // Before anything is read: it completes the saves that a kill cut off.
+    _container.Bind<SaveJournal>(options.Folders.Data + "/journal.bin");
     auto& preferences = _container.Bind<Preferences>(options.Folders.Data + "/preferences.json");
     auto& loop = _container.Bind<FrameLoop>();
     _container.Bind<SignalBus>();

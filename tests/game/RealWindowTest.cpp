@@ -1,13 +1,18 @@
 #include "data/files/AppPath.h"
+#include "data/files/Serializer.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
+#include "framework/navigation/NavigationService.h"
+#include "framework/navigation/RiddlesNavigationArgs.h"
 #include "framework/settings/PreferencesKeys.h"
+#include "gameplay/match/GameManager.h"
 #include "gameplay/match/LevelStart.h"
 #include "gameplay/match/MatchManager.h"
 #include "platform/desktop/LocalConsentService.h"
 #include "platform/ports/ILinks.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "screens/calendar/DailyPuzzle.h"
 #include "screens/levels/LevelItem.h"
 #include "support/MatchPlayer.h"
 #include "support/RealGame.h"
@@ -89,9 +94,67 @@ protected:
         return RealGame::Await(isSolved, seconds);
     }
 
+    /// Makes every daily puzzle a mate in one, as a downloaded list that each folder gets, and rehearses the way from
+    /// the menu to today's.
+    Puzzle RehearseDaily()
+    {
+        GameHarness game;
+        game.Options.WindowSize = RealGame::WindowSize;
+        game.Clock.Set(QDateTime::currentDateTime());
+        game.Start();
+        QStringList& list = LevelManager::Instance().DailyData.DailyLevels;
+        list.fill("r3k3/8/8/8/8/8/5PPP/6K1 b - - 0 1");
+        dailyList = Serializer::SaveToBytes(list);
+
+        dailyButton = GameHarness::CentreOf(game.Get("BtnDaily"));
+        game.Tap("BtnDaily");
+        game.Step(4);
+        QQuickItem* cell = &game.Get("A00");
+        for (int index = 1; !cell->isEnabled(); ++index)
+            cell = &game.Get(QString("A%1").arg(index, 2, 10, QChar('0')));
+        const int first = cell->objectName().mid(1).toInt();
+        const QString today = QString("A%1").arg(first + QDate::currentDate().day() - 1, 2, 10, QChar('0'));
+        dayCell = GameHarness::CentreOf(game.Get(today));
+        game.Tap(today);
+        playDaily = GameHarness::CentreOf(game.Get("BtnPlayDaily"));
+        game.Tap("BtnPlayDaily");
+        MatchPlayer player(game);
+        player.WaitForMatch();
+        const Wallet before = Wallet::Now();
+        player.Play("a8a1");
+        // Long enough for the result to show, and for the last icon to land.
+        game.Wait(7);
+        EXPECT_TRUE(game.IsShown("PopupWinLose"));
+        dailyPrize = before.Gained();
+        return {{}, GameManager::Instance()->LevelData().LevelNumber, player.PointOf("a8"), player.PointOf("a1")};
+    }
+
+    /// Plays the mating move from the start of the match, and answers whether the program has taken it.
+    static bool Mate(RealGame& game, const Puzzle& puzzle)
+    {
+        return RealGame::Await([&] {
+            game.Click(puzzle.From);
+            game.Click(puzzle.To);
+            return RealGame::Await([&] { return game.HasLogged("PlayerMove move:"); }, 0.5);
+        });
+    }
+
+    static Wallet WalletIn(const QString& folder)
+    {
+        GameHarness game;
+        game.Options.Folders = AppFolders::Standard(folder);
+        game.Start();
+        return Wallet::Now();
+    }
+
     QTemporaryDir folder;
     QPoint accept;
     std::vector<Puzzle> puzzles;
+    QPoint dailyButton;
+    QPoint dayCell;
+    QPoint playDaily;
+    QByteArray dailyList;
+    Wallet dailyPrize;
 };
 
 /// Lays a read-only view of a folder over it while it lives, as a change of its rights would for a player who is not
@@ -476,4 +539,93 @@ TEST_F(RealWindow, ASettingChangedOnAFullDiskOutlivesAKill)
     RealGame::Await([&] { return vibrationOnDisk() != before; }, 20);
     game.Kill();
     EXPECT_NE(vibrationOnDisk(), before);
+
+TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
+{
+    // From the mating move: before the result shows, while its bar fills, while its icon flies, and after.
+    constexpr double KillDelays[] = {0.5, 1.5, 2.5, 3.5, 4.5, 8};
+    Rehearse(1);
+    const Puzzle& puzzle = puzzles.front();
+    int won = 0;
+    for (const double delay : KillDelays) {
+        SCOPED_TRACE(delay);
+        QTemporaryDir data;
+        RealGame game(data.path(), /*usesOpenGL=*/false);
+        game.UseSettings("development = true");
+        game.Launch();
+        ASSERT_TRUE(AcceptConsent(game));
+        game.Kill();
+        const Wallet before = WalletIn(data.path());
+
+        game.Launch(puzzle.Link);
+        ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase  = 0"); }, 60));
+        ASSERT_TRUE(Mate(game, puzzle)) << game.Log().toStdString();
+        RealGame::Await([] { return false; }, delay);
+        game.Kill();
+
+        GameHarness next;
+        next.Options.Folders = AppFolders::Standard(data.path());
+        next.Start();
+        const LevelProgressPtr progress = LevelsStorage::Instance().FindProgress(puzzle.Number);
+        ASSERT_TRUE(progress);
+        if (progress->IsFinished()) {
+            ++won;
+            // A light level pays the first step of the bar.
+            EXPECT_EQ(before.Gained(), Wallet{.Energy = 1}) << "won with a score of " << progress->Score;
+        } else {
+            EXPECT_EQ(before.Gained(), Wallet{});
+            EXPECT_EQ(LevelStart::RewardOf(*LevelManager::Instance().FindLevel(puzzle.Number)), RewardType::New)
+                << "a win that was not kept must leave the first attempt";
+        }
+    }
+    RecordProperty("won", won);
+}
+
+TEST_F(RealWindow, AKillAfterADailyWinFindsTheDayAndItsRewardTogether)
+{
+    constexpr double KillDelays[] = {0.5, 2, 3, 4, 8};
+    Rehearse(0);
+    const Puzzle puzzle = RehearseDaily();
+    ASSERT_NE(dailyPrize, Wallet{}) << "today's reward is to be seen";
+    for (const double delay : KillDelays) {
+        SCOPED_TRACE(delay);
+        QTemporaryDir data;
+        RealGame game(data.path(), /*usesOpenGL=*/false);
+        game.UseSettings("development = true");
+        game.Launch();
+        ASSERT_TRUE(AcceptConsent(game));
+        game.Kill();
+        const Wallet before = WalletIn(data.path());
+        ASSERT_TRUE(Files::WriteAtomically(data.filePath("Saves/Other/daily.bin"), dailyList));
+
+        game.Launch();
+        ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase"); }, 60));
+        const auto screens = [&] { return game.HasLogged("") ? game.Log().count("[DeepLink] UIBase") : 0; };
+        const qsizetype menu = screens();
+        ASSERT_TRUE(RealGame::Await([&] {
+            game.Click(dailyButton);
+            return RealGame::Await([&] { return game.HasLogged("StartOfWeek"); }, 1);
+        }));
+        ASSERT_TRUE(RealGame::Await([&] {
+            game.Click(dayCell);
+            game.Click(playDaily);
+            return RealGame::Await([&] { return screens() > menu; }, 2);
+        })) << game.Log().toStdString();
+        ASSERT_TRUE(Mate(game, puzzle)) << game.Log().toStdString();
+        RealGame::Await([] { return false; }, delay);
+        game.Kill();
+
+        GameHarness next;
+        next.Options.Folders = AppFolders::Standard(data.path());
+        next.Clock.Set(QDateTime::currentDateTime());
+        next.Start();
+        const UserStorage& user = UserStorage::Instance();
+        if (user.IsDailyComplete(QDate::currentDate())) {
+            EXPECT_GT(user.DailyScore(), 0);
+            EXPECT_EQ(before.Gained(), dailyPrize);
+        } else {
+            EXPECT_EQ(user.DailyScore(), 0);
+            EXPECT_EQ(before.Gained(), Wallet{});
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 
+#include <QDirIterator>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -314,6 +315,17 @@ void GameHarness::Resume()
     _isPaused = false;
     FrameLoop::Instance().SetPaused(false);
     Step(FramesToReact);
+}
+
+void GameHarness::CopyDataTo(const QString& folder) const
+{
+    const QDir data(Options.Folders.Data);
+    QDirIterator files(data.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString copy = QDir(folder).filePath(data.relativeFilePath(files.next()));
+        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(files.filePath(), copy))
+            throw std::runtime_error("cannot copy " + files.filePath().toStdString());
+    }
 }
 
 QImage GameHarness::Screenshot() const

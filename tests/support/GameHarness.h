@@ -81,6 +81,8 @@ public:
     void Resume();
 
     QImage Screenshot() const;
+    /// Copies the data folder as the disk holds it now, which is what a kill at this moment would leave.
+    void CopyDataTo(const QString& folder) const;
     QString DataPath(const QString& relativePath) const { return Options.Folders.Data + '/' + relativePath; }
 
     LaunchOptions Options;

@@ -47,9 +47,19 @@ RealGame::~RealGame()
     _server.waitForFinished();
 }
 
+void RealGame::UseSettings(const QByteArray& lines)
+{
+    _settings = _home.filePath("tavrin.conf");
+    QFile file(_settings);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines + '\n') != lines.size() + 1)
+        throw std::runtime_error("cannot write the settings file");
+}
+
 void RealGame::Launch(const QString& link)
 {
     QStringList arguments{"--data-dir", _dataFolder, "--size", SizeText()};
+    if (!_settings.isEmpty())
+        arguments += {"--settings", _settings};
     if (!link.isEmpty())
         arguments += link;
     _log.clear();

@@ -16,6 +16,8 @@ public:
     explicit RealGame(QString dataFolder, bool usesOpenGL = true);
     ~RealGame();
 
+    /// Gives the launches from now on a settings file with these lines, such as "development = true", which logs moves.
+    void UseSettings(const QByteArray& lines);
     void Launch(const QString& link = {});
     /// Sends SIGTERM, and answers whether the program then ended in good order.
     bool Terminate();
@@ -38,6 +40,7 @@ public:
 private:
     QString _dataFolder;
     QTemporaryDir _home;
+    QString _settings;
     QProcessEnvironment _environment;
     QProcess _server;
     QProcess _program;

@@ -247,6 +247,9 @@ void GameManager::EndMatch(bool isWin)
     _engineStatus = EngineStatus::Idle;
     SetViewThinking(false);
     HideSelectionMarker();
+    // An undo that was accepted before the end revokes it, and its win is kept only if it stands when it is shown.
+    if (isWin && _matchManager && !_takeBackFlag)
+        _matchManager->KeepWin(_levelData, _pieceCount, _rewardType);
     OnGameComplete(isWin);
 }
 

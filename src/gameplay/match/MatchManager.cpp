@@ -12,9 +12,11 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/IResultPopup.h"
 #include "gameplay/match/LevelStart.h"
+#include "gameplay/match/WinReward.h"
 #include "gameplay/sound/AudioManager.h"
 #include "gameplay/themes/ThemesManager.h"
 #include "platform/engine/Templates.h"
+#include "platform/storage/SaveJournal.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/RemoteConfig.h"
 
@@ -224,13 +226,28 @@ void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int piece
     if (!_levelProgress || (top && top->Type == UiElementType::PopupWinLose))
         return;
     if (isWin)
-        ScoreWin(levelData, pieceCount, rewardType);
+        KeepWin(levelData, pieceCount, rewardType);
 
     if (auto* popup = UIManager->CreateNewUIElement<IResultPopup>(UiElementType::PopupWinLose))
         popup->Init(levelData, isWin, rewardType, _levelProgress, hintPlanes);
     AnalyticsManager::Instance().LevelComplete(levelData.LevelType, levelData.LevelNumber + 1,
                                                levelData.CurrentLevelNumber, isWin, sessionTime,
                                                Resolve<GameManager>().BoostUsedCount(), levelData.IsCustom);
+}
+
+void MatchManager::KeepWin(const LevelData& levelData, int pieceCount, RewardType rewardType)
+{
+    if (!_levelProgress || std::exchange(_isWinKept, true))
+        return;
+    // The reward is credited here and not when its icons reach the wallet, as it once was: a kill during their flight
+    // lost it for good, since the level's save already counted the win.
+    const SaveJournal::Together together;
+    ScoreWin(levelData, pieceCount, rewardType);
+    if (rewardType != RewardType::New)
+        return;
+    if (levelData.LevelType == LevelTargetEnum::Daily)
+        UserStorage::Instance().SetDailyComplete(LevelStart::DayOf(levelData));
+    WinReward::Pay(levelData);
 }
 
 void MatchManager::ScoreWin(const LevelData& levelData, int pieceCount, RewardType rewardType)

@@ -34,7 +34,10 @@ public:
     /// Saves a free or custom level on a worker thread when moves have been played since the last time, so that a kill
     /// loses no more than the move in play. For when the player is to move.
     void KeepGame(const LevelData& levelData);
-    /// Scores and saves a win, and opens the result popup.
+    /// Scores, saves and pays a win at the moment it is won, before anything is shown of it: the level's save and the
+    /// wallet are written together. Once a match has kept its win, later calls do nothing.
+    void KeepWin(const LevelData& levelData, int pieceCount, RewardType rewardType);
+    /// Keeps a win that is not kept yet, and opens the result popup.
     void WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
                      RewardType rewardType, const HintPlanes& hintPlanes);
 
@@ -95,6 +98,7 @@ private:
 
     /// Null while the record is inactive.
     LevelProgressPtr _levelProgress;
+    bool _isWinKept = false;
     /// The rows of the engine's and the player's captures, the views that scroll them, and their icons by white kind.
     Ref<QObject> gridEnemy;
     Ref<QObject> gridPlayer;

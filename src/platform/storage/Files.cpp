@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include "platform/storage/SaveJournal.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -77,6 +79,8 @@ std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxSize)
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* fault)
 {
+    if (SaveJournal::Hold(path, bytes))
+        return true;
     const auto may = [&path](WriteStep step) { return !writeGate || writeGate(step, path); };
 
     QSaveFile file(path);
@@ -86,8 +90,10 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* f
                         !QFileInfo(path).isSymLink();
     // Flushed by hand: commit() does not notice a failure of its own flush, and would put a short file in place.
     const bool isWritten = isOpen && may(WriteStep::Write) && WriteAll(file, bytes);
-    if (isWritten && may(WriteStep::Commit) && file.commit())
+    if (isWritten && may(WriteStep::Commit) && file.commit()) {
+        SaveJournal::Written(path);
         return true;
+    }
 
     // Qt has no reason to give when the folder could not be made, or when a step was stopped before it began.
     const QString reason = file.error() != QFileDevice::NoError                 ? file.errorString()

@@ -28,7 +28,8 @@ enum class WriteFault
 
 /// Creates or replaces a file, making its folder if need be. On failure the reason is logged, also in `fault` when it
 /// is given, and the old file stands. A link in the file's place is replaced, never written through; anything else
-/// that is not a file is left alone, and the write fails.
+/// that is not a file is left alone, and the write fails. While a SaveJournal::Together is open on the thread, the
+/// write is held back until it closes.
 [[nodiscard]] bool WriteAtomically(const QString& path, const QByteArray& bytes, WriteFault* fault = nullptr);
 
 /// Writes every byte to an open file, and flushes it. A write that the disk cuts short leaves the reason unsaid, so the

@@ -6,6 +6,8 @@
 #include "framework/popups/UIManager.h"
 #include "gameplay/sound/AudioManager.h"
 #include "platform/engine/Templates.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveJournal.h"
 #include "screens/rewards/PopupReward.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -88,17 +90,19 @@ void DailyOfferReward::CloseReward(Claim& claim)
         return;
 
     AudioManager::Instance()->DailyRewardComplete();
-    const DailyOfferManager::DailyConfig gift = claim.Gift;
-    // The wallet owns the callback, since the offer has closed by the time that the gift lands.
-    UIManager::Instance()
-        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
-        ->Initialized(gift, {&UserStorage::Instance(), [gift] {
-                                 const QString type = DailyOfferManager::NameOf(gift.Gift.Type);
-                                 AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
-                                 DailyOfferManager::Instance().SetNextReward();
-                                 gift.Gift.Credit();
-                                 AnalyticsManager::Instance().DailyOfferGetReward(type);
-                             }});
+    const DailyOfferManager::DailyConfig& gift = claim.Gift;
+    const QString type = DailyOfferManager::NameOf(gift.Gift.Type);
+    AnalyticsManager::Instance().DailyReward(gift.Day, gift.Gift.Count, type);
+    {
+        // The day's mark and the gift are written together now, not when the gift's icon lands: a kill during its
+        // flight left the gift paid and the day open, so that it was paid again.
+        const SaveJournal::Together together;
+        DailyOfferManager::Instance().SetNextReward();
+        gift.Gift.Credit();
+        Preferences::Instance().Save();
+    }
+    AnalyticsManager::Instance().DailyOfferGetReward(type);
+    UIManager::Instance().CreateNewUIElement<PopupReward>(UiElementType::PopupReward)->Initialized(gift, {});
 }
 
 void DailyOfferReward::EndWait(const Claim& claim)

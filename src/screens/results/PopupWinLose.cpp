@@ -10,10 +10,12 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/GameNavigationArgs.h"
 #include "gameplay/match/LevelStart.h"
+#include "gameplay/match/WinReward.h"
 #include "gameplay/sound/AudioManager.h"
 #include "platform/ports/IClock.h"
 #include "platform/ports/IDevice.h"
 #include "platform/storage/Configuration.h"
+#include "platform/storage/SaveJournal.h"
 #include "screens/results/WinAchievements.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -98,10 +100,7 @@ bool PopupWinLose::PayReward()
     if (!IsDaily() || _rewardType != RewardType::New)
         return _rewardProgress->Init(_levelData.LevelType, _rewardType);
 
-    const QDate day = LevelStart::DayOf(_levelData);
-    const bool canDouble = _daylyProgress->Init(day, _result->Score, false);
-    UserStorage::Instance().SetDailyComplete(day);
-    return canDouble;
+    return _daylyProgress->Init(LevelStart::DayOf(_levelData), _result->Score, false);
 }
 
 void PopupWinLose::ShowTexts(bool isWin)
@@ -172,7 +171,8 @@ void PopupWinLose::RewardX2Command()
     };
     const auto onRewarded = [this] {
         DebugLogger::Log("ShowRewardedIfExistsOrWaitIt complete");
-        _isAdRewarded = true;
+        if (!std::exchange(_isAdRewarded, true))
+            PayDouble();
     };
     AdsManager::Instance().ShowRewardedIfExistsOrWaitIt(RewardedPlacement::Win_rewardX2, {this, onShown},
                                                         {this, onRewarded}, {this, &PopupWinLose::OnAdClosed});
@@ -183,6 +183,18 @@ void PopupWinLose::SetWaitingForAd(bool isWaiting)
     _isWaitingForAd = isWaiting;
     _rewardX2Waiter->SetShown(isWaiting);
     BtnClose->setEnabled(!isWaiting);
+}
+
+void PopupWinLose::PayDouble()
+{
+    // Paid when the ad is seen out, and shown only after it has closed: were it credited as its icons arrive, a kill
+    // during their flight would leave the doubling half paid.
+    const SaveJournal::Together together;
+    WinReward::Pay(_levelData);
+    if (IsDaily()) {
+        UserStorage& user = UserStorage::Instance();
+        user.SetDailyScore(Saturate(qint64{user.DailyScore()} + _result->Score));
+    }
 }
 
 void PopupWinLose::OnAdClosed()

@@ -44,7 +44,7 @@ protected:
 private:
     bool IsDaily() const { return _levelData.LevelType == LevelTargetEnum::Daily; }
     void ShowWin();
-    /// Answers whether the reward can be doubled.
+    /// Shows what the win has paid, and answers whether the reward can be doubled.
     bool PayReward();
     void ShowTexts(bool isWin);
     void ShowScoreMessage(int score);
@@ -57,6 +57,8 @@ private:
     void OnNextLevel(const LevelData& nextLevel);
     void RestartClickCommand();
     void RewardX2Command();
+    /// Credits the reward a second time, and for a day its score too.
+    void PayDouble();
     void SetWaitingForAd(bool isWaiting);
     void OnAdClosed();
     void ShareClickGroup();

@@ -19,7 +19,7 @@ class PopupReward : public PopupBase
 
 public:
     /// `complete` credits the reward, and its owner must outlive the scene. It runs exactly once: when the icon
-    /// arrives, or at once when the flight is cut short.
+    /// arrives, or at once when the flight is cut short. A reward that was credited already passes none.
     void Initialized(DailyRewardType type, int count, Callback<> complete);
     /// The same for a gift of the daily offer, whose flight is heard only as it sets off.
     void Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete);

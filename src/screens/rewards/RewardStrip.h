@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/user/UserStorage.h"
 #include "framework/base/BehaviourHelper.h"
 #include "framework/particles/UIParticleSystem.h"
 #include "platform/ui/Label.h"
@@ -40,40 +39,27 @@ private:
     bool _isColored = false;
 };
 
-/// What the reward bar and the daily strip share: slots that pop one after another and send their rewards flying.
+/// What the reward bar and the daily strip share: slots that pop one after another and send their rewards flying. The
+/// flights show what the win has already paid into the wallet.
 class RewardStrip : public BehaviourHelper
 {
     Q_OBJECT
     QML_ANONYMOUS
     /// Holds the slots, in the order of RewardIcon.
     Q_PROPERTY(QQuickItem* progressPanel MEMBER progressPanel)
-    /// Without it the strip is only a preview, and pays nothing.
+    /// Without it the strip is only a preview, and nothing flies.
     Q_PROPERTY(bool isNeedFlyAnimation MEMBER isNeedFlyAnimation)
 
 protected:
-    struct Prize
-    {
-        UserStorage::UserBoostType Currency;
-        int Count;
-    };
-
     /// Between the showing of a strip and its first movement.
     static constexpr double LeadInSeconds = 0.25;
-    /// The remote tables number their currencies from 1 to this.
-    static constexpr int TableTypes = 3;
-
-    /// Reads an entry of a remote table. Nothing for one that the wallet cannot be credited with.
-    static std::optional<Prize> PrizeOf(int type, int count);
 
     /// The slot with this picture, or null when the template has none.
     RewardSlot* SlotOf(RewardIcon icon) const;
-    /// Pops slot `index` after `delay` and lets its prize fly. The prize is owed from now on; a step without one
-    /// flies and pays nothing.
-    void SetRewardView(int index, std::optional<Prize> prize, double delay);
-    /// Sends the prize of slot `index` to the wallet.
+    /// Pops slot `index` after `delay` and lets its icon fly.
+    void SetRewardView(int index, double delay);
+    /// Sends the icon of slot `index` to its counter in the wallet.
     void ShowEffect(int index);
-    /// Pays the prize of slot `index`, unless it has been paid.
-    void SetReward(int index);
 
     QQuickItem* progressPanel = nullptr;
 
@@ -81,6 +67,4 @@ private:
     Routine Pop(int index, double delay);
 
     bool isNeedFlyAnimation = false;
-    /// What each slot still owes, in the order of RewardIcon.
-    std::array<Ref<RewardPayment>, 4> _owed;
 };

@@ -11,14 +11,13 @@ class UIDailyProgress : public RewardStrip
     QML_ELEMENT
 
 public:
-    /// Pays the day's reward after `delay` seconds, and answers whether there is one to double. The score was credited
-    /// with the win; `isX2Reward` credits it once more.
+    /// Shows what the day has paid, after `delay` seconds, and answers whether there is a reward to double. Both the win
+    /// and the doubling were credited, score included, when they were won; `isX2Reward` shows the two runs together.
     bool Init(QDate day, int score, bool isX2Reward, double delay = 0);
 
 private:
     /// The seconds before each slot pops. The score's slot does not.
     static constexpr std::array _indexLevel{0.2, 0.5, 0.75};
 
-    std::optional<Prize> PrizeOn(QDate day) const;
     void SetViewReward(RewardIcon icon, qint64 count);
 };

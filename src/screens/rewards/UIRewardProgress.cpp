@@ -1,35 +1,10 @@
 #include "screens/rewards/UIRewardProgress.h"
 
-#include "framework/base/DebugLogger.h"
-#include "services/config/LenientJson.h"
-#include "services/config/RemoteConfig.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace {
 
 constexpr double FillSeconds = 1.5;
-
-int StepsOf(LevelTargetEnum type)
-{
-    switch (type) {
-    case LevelTargetEnum::OtherLight:
-        return 1;
-    case LevelTargetEnum::OtherMedium:
-        return 2;
-    case LevelTargetEnum::OtherHard:
-        return 3;
-    case LevelTargetEnum::Undefined:
-    case LevelTargetEnum::Free:
-    case LevelTargetEnum::Custom:
-    case LevelTargetEnum::Daily:
-        return 0;
-    }
-    // Only a damaged record has another type. Its bar stays empty: an error thrown here would end the game on the
-    // popup that shows it.
-    DebugLogger::LogError("UIRewardProgress: no reward for the level type, type = " +
-                          QString::number(static_cast<int>(type)));
-    return 0;
-}
 
 } // namespace
 
@@ -41,8 +16,8 @@ bool UIRewardProgress::Init(LevelTargetEnum type, RewardType rewardType, double 
         return false;
     }
 
-    ReadTable();
-    const int steps = StepsOf(type);
+    _config = WinReward::ReadTable();
+    const int steps = WinReward::StepsOf(type);
     if (steps > 0)
         ++_runs;
     for (int index = 0; index < std::ssize(_indexLevel); ++index) {
@@ -52,7 +27,7 @@ bool UIRewardProgress::Init(LevelTargetEnum type, RewardType rewardType, double 
             continue;
         slot->setVisible(entry);
         // A slot that pays says what it has paid altogether, so a doubling run shows twice the table's count.
-        const bool pays = index < steps && PrizeAt(index);
+        const bool pays = index < steps && PaysAt(index);
         if (entry)
             slot->SetCount(qint64{entry->count} * (pays ? _runs : 1));
     }
@@ -66,28 +41,19 @@ void UIRewardProgress::ShowScore(int score)
     rewardTitle->SetText(QString::number(score));
 }
 
-void UIRewardProgress::ReadTable()
-{
-    _config.clear();
-    if (const nlohmann::json table = RemoteConfig->GetValueJson("_reward_level_config"); table.is_array()) {
-        for (const nlohmann::json& step : table)
-            _config.push_back({LenientJson::IntMember(step, "count"), LenientJson::IntMember(step, "type")});
-    }
-}
-
 const RewardLevelConfig* UIRewardProgress::EntryAt(int index) const
 {
     // A table with fewer steps than the bar, a currency that is not known or a debt reads as no step at all.
-    if (index >= std::ssize(_config) || _config[index].type < 0 || _config[index].type > TableTypes ||
+    if (index >= std::ssize(_config) || _config[index].type < 0 || _config[index].type > WinReward::TableTypes ||
         _config[index].count < 0)
         return nullptr;
     return &_config[index];
 }
 
-std::optional<RewardStrip::Prize> UIRewardProgress::PrizeAt(int index) const
+bool UIRewardProgress::PaysAt(int index) const
 {
     const RewardLevelConfig* entry = EntryAt(index);
-    return entry ? PrizeOf(entry->type, entry->count) : std::nullopt;
+    return entry && WinReward::PrizeOf(entry->type, entry->count);
 }
 
 void UIRewardProgress::ShowNoReward(const char* key)
@@ -107,9 +73,8 @@ bool UIRewardProgress::SetViewReward(int steps, double delay)
             continue;
         if (RewardSlot* slot = SlotOf(static_cast<RewardIcon>(index)))
             slot->Reach();
-        const std::optional<Prize> prize = PrizeAt(index);
-        SetRewardView(index, prize, start + _indexLevel[index]);
-        pays = pays || prize;
+        SetRewardView(index, start + _indexLevel[index]);
+        pays = pays || PaysAt(index);
     }
     return pays;
 }

@@ -1,16 +1,9 @@
 #pragma once
 
-#include "data/levels/LevelData.h"
 #include "gameplay/match/RewardType.h"
+#include "gameplay/match/WinReward.h"
 #include "platform/ui/ProgressBar.h"
 #include "screens/rewards/RewardStrip.h"
-
-/// One step of the remote reward table.
-struct RewardLevelConfig
-{
-    int count = 0;
-    int type = 0; ///< 1 for coins, 2 for energy and 3 for keys; 0 is a step that pays nothing.
-};
 
 /// The three-step reward bar of a level: the harder the level, the further it fills and the more steps pay.
 class UIRewardProgress : public RewardStrip
@@ -22,15 +15,15 @@ class UIRewardProgress : public RewardStrip
     Q_PROPERTY(Label* rewardTitle MEMBER rewardTitle)
 
 public:
-    /// Runs the bar as for a win, after `delay` seconds. Each call pays anew. False when there is nothing to pay.
+    /// Runs the bar as for a win, after `delay` seconds, showing what the win has paid; a second call shows the doubling,
+    /// whose labels count both runs. False when there is nothing to pay.
     bool Init(LevelTargetEnum type, RewardType rewardType, double delay = 0);
     void ShowScore(int score);
 
 private:
-    void ReadTable();
     /// The table's step for slot `index`, or null when it has none that can be read.
     const RewardLevelConfig* EntryAt(int index) const;
-    std::optional<Prize> PrizeAt(int index) const;
+    bool PaysAt(int index) const;
     void ShowNoReward(const char* key);
     bool SetViewReward(int steps, double delay);
 

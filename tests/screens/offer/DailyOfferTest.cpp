@@ -106,6 +106,30 @@ TEST_F(DailyOfferTest, ASkippedAdPaysNothingAndAWatchedOneSurvivesQuitting)
     EXPECT_EQ(Gifts(), "CALL") << "the open popup follows midnight";
 }
 
+TEST_F(DailyOfferTest, TakingTheGiftPaysItAndMarksTheDayTogetherOnTheDiskAtOnce)
+{
+    game.Start();
+    const int energy = UserStorage::Instance().Energy();
+    game.Tap("BtnDailyOffer");
+    TapActiveGift();
+    game.WaitUntil([&] { return game.IsShown("PopupReward"); });
+    QTemporaryDir atTake;
+    game.CopyDataTo(atTake.path());
+    // The icon lands, and the popup closes.
+    game.Wait(4);
+    QTemporaryDir afterFlight;
+    game.CopyDataTo(afterFlight.path());
+
+    for (const QTemporaryDir* killed : {&atTake, &afterFlight}) {
+        game.Stop();
+        game.Options.Folders = AppFolders::Standard(killed->path());
+        game.Start();
+        EXPECT_EQ(UserStorage::Instance().Energy(), energy + 1) << killed->path().toStdString();
+        game.Tap("BtnDailyOffer");
+        EXPECT_EQ(Gifts(), "CLLL") << "the day's gift is taken";
+    }
+}
+
 TEST_F(DailyOfferTest, WhileTheAdIsAwaitedThePopupStaysAndAsksOnce)
 {
     ads.HasFill = false;

@@ -93,14 +93,13 @@ protected:
     Wallet Before;
 };
 
-TEST_F(ResultPopup, AHardLevelPaysStepByStepAndTheWinIsReported)
+TEST_F(ResultPopup, AHardLevelPaysEveryStepAndTheWinIsReported)
 {
     Game.Start();
     GameServiceManager::Instance().Login();
     Win(Hard());
-    EXPECT_EQ(Before.Gained(), Wallet{});
-    for (const Wallet& paid : {Wallet{1, 0, 0}, Wallet{1, 2, 0}, Wallet{1, 2, 3}})
-        Game.WaitUntil([&] { return Before.Gained() == paid; }, SecondsToPay);
+    Game.Wait(SecondsToPay);
+    EXPECT_EQ(Before.Gained(), (Wallet{1, 2, 3}));
 
     const int score = LevelsStorage::Instance().ProgressOf(Hard())->Score;
     EXPECT_EQ(Game.TextOf("RewardScore"), QString::number(score));
@@ -138,6 +137,24 @@ TEST_F(ResultPopup, AWatchedAdDoublesTheRewardAndLeavesOnlyTheMenu)
     EXPECT_FALSE(Game.Get("BtnNext").isEnabled());
     Game.Tap("PopupWinLose/BtnClose");
     Game.WaitForScene("Riddles");
+    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
+}
+
+TEST_F(ResultPopup, TheDoubleIsInTheWalletAndOnTheDiskTheMomentTheAdEnds)
+{
+    Game.Start();
+    Win(Hard());
+    EXPECT_EQ(Before.Gained(), (Wallet{1, 2, 3})) << "the win pays before its bar runs";
+    Double();
+    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
+    QTemporaryDir killed;
+    Game.CopyDataTo(killed.path());
+    Game.Wait(SecondsToPay);
+    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6})) << "the icons only show what is paid";
+
+    Game.Stop();
+    Game.Options.Folders = AppFolders::Standard(killed.path());
+    Game.Start();
     EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
 }
 

@@ -1,0 +1,146 @@
+#include "platform/storage/SaveJournal.h"
+
+#include "platform/storage/Files.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+/// "Tavrin journal", then the version of its layout.
+constexpr quint32 JournalMark = 0x54564A31;
+
+/// The journal that the application keeps; null while there is none.
+std::atomic<SaveJournal*> kept = nullptr;
+thread_local SaveJournal::Together* opened = nullptr;
+
+} // namespace
+
+SaveJournal::SaveJournal(QString path) : _path(std::move(path))
+{
+    Replay();
+    kept = this;
+}
+
+SaveJournal::~SaveJournal()
+{
+    SaveJournal* self = this;
+    kept.compare_exchange_strong(self, nullptr);
+}
+
+SaveJournal::Together::Together() : _outer(std::exchange(opened, this)) {}
+
+SaveJournal::Together::~Together()
+{
+    opened = _outer;
+    if (_outer) {
+        for (auto& [path, bytes] : _held)
+            _outer->_held[path] = std::move(bytes);
+        return;
+    }
+    if (SaveJournal* journal = kept)
+        journal->Flush(std::move(_held));
+    else {
+        for (const auto& [path, bytes] : _held)
+            std::ignore = Files::WriteAtomically(path, bytes);
+    }
+}
+
+bool SaveJournal::Hold(const QString& path, const QByteArray& bytes)
+{
+    if (!opened)
+        return false;
+    opened->_held[path] = bytes;
+    return true;
+}
+
+void SaveJournal::Written(const QString& path)
+{
+    if (SaveJournal* journal = kept)
+        journal->Forget(path);
+}
+
+void SaveJournal::Flush(std::map<QString, QByteArray> held)
+{
+    if (held.empty())
+        return;
+    const QMutexLocker lock(&_mutex);
+    for (auto& [path, bytes] : held)
+        _entries[path] = std::move(bytes);
+    // Without a journal on the disk the files are still written, one after another, as they would be without this.
+    if (!Record())
+        qWarning("The journal could not be written, so a kill now may leave some of these saves behind");
+    WriteOut();
+    Record();
+}
+
+void SaveJournal::Replay()
+{
+    const std::optional<QByteArray> bytes = Files::Read(_path);
+    if (!bytes)
+        return;
+    QDataStream stream(*bytes);
+    stream.setVersion(QDataStream::Qt_6_0);
+    quint32 mark = 0;
+    std::map<QString, QByteArray> entries;
+    stream >> mark;
+    while (mark == JournalMark && stream.status() == QDataStream::Ok && !stream.atEnd()) {
+        QString name;
+        QByteArray content;
+        stream >> name >> content;
+        if (stream.status() == QDataStream::Ok)
+            entries[QFileInfo(_path).absoluteDir().filePath(name)] = std::move(content);
+    }
+    if (mark != JournalMark || stream.status() != QDataStream::Ok) {
+        qWarning("Cannot read the journal %s", qUtf8Printable(_path));
+        Files::KeepAside(_path);
+        return;
+    }
+
+    const QMutexLocker lock(&_mutex);
+    _entries = std::move(entries);
+    qInfo("Writing out %d saves that a run left unfinished", static_cast<int>(_entries.size()));
+    WriteOut();
+    Record();
+}
+
+bool SaveJournal::WriteOut()
+{
+    _isWritingOut = true;
+    for (auto entry = _entries.begin(); entry != _entries.end();)
+        entry = Files::WriteAtomically(entry->first, entry->second) ? _entries.erase(entry) : std::next(entry);
+    _isWritingOut = false;
+    return _entries.empty();
+}
+
+bool SaveJournal::Record()
+{
+    if (_entries.empty())
+        return !QFile::exists(_path) || QFile::remove(_path);
+
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << JournalMark;
+    const QDir folder = QFileInfo(_path).absoluteDir();
+    for (const auto& [path, content] : _entries)
+        stream << folder.relativeFilePath(path) << content;
+    _isWritingOut = true;
+    const bool isRecorded = Files::WriteAtomically(_path, bytes);
+    _isWritingOut = false;
+    return isRecorded;
+}
+
+void SaveJournal::Forget(const QString& path)
+{
+    const QMutexLocker lock(&_mutex);
+    // The journal's own writes come back here.
+    if (_isWritingOut || _entries.empty())
+        return;
+    // A newer write of the same file makes the entry needless, and any write shows that the disk takes them again.
+    _entries.erase(path);
+    WriteOut();
+    Record();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <map>
+
+/// Writes that belong together, such as a win and what it pays, which lie in different files: a kill at any moment
+/// leaves all of them on the disk or none. While a `Together` is open, Files::WriteAtomically holds back the writes of
+/// its thread and answers true. When it closes, they go first into the journal, which is one file, and then each to its
+/// place. An entry leaves the journal once its file is written, then or by a later write of the same file, and the
+/// journal goes when it is empty. A journal that a kill has left is written out at the next start, before anything is
+/// read; it holds whole files, so writing one out twice does no harm.
+class SaveJournal
+{
+public:
+    /// Keeps no journal: what a Together held goes straight to its files.
+    SaveJournal() = default;
+    /// Writes out the journal at `path`, if a run left one.
+    explicit SaveJournal(QString path);
+    ~SaveJournal();
+    SaveJournal(const SaveJournal&) = delete;
+    SaveJournal& operator=(const SaveJournal&) = delete;
+
+    /// Holds the writes of its thread from its opening to its end. One opened inside another joins it.
+    class Together
+    {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        friend class SaveJournal;
+        Together* _outer;
+        std::map<QString, QByteArray> _held;
+    };
+
+    /// Files::WriteAtomically asks this first: true when the write is held by a Together.
+    static bool Hold(const QString& path, const QByteArray& bytes);
+    /// Files::WriteAtomically tells this of every file that it has written.
+    static void Written(const QString& path);
+
+private:
+    void Flush(std::map<QString, QByteArray> held);
+    void Replay();
+    /// Writes the entries that are still open, and answers whether they are all on the disk.
+    bool WriteOut();
+    /// Puts the entries that are left into the journal, or removes it when there are none.
+    bool Record();
+    void Forget(const QString& path);
+
+    QString _path;
+    QRecursiveMutex _mutex;
+    /// The whole new content of each file that is not yet known to be written, by path.
+    std::map<QString, QByteArray> _entries;
+    bool _isWritingOut = false;
+};

@@ -1,0 +1,114 @@
+#include "platform/storage/SaveJournal.h"
+
+#include "platform/storage/Files.h"
+#include "support/fakes/FailingDisk.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Contents = std::pair<QString, QString>;
+
+class SaveJournalTest : public testing::Test
+{
+protected:
+    SaveJournalTest() { WriteOld(); }
+
+    void WriteOld() const
+    {
+        EXPECT_TRUE(Files::WriteAtomically(First, "old first"));
+        EXPECT_TRUE(Files::WriteAtomically(Second, "old second"));
+    }
+
+    void WriteBoth() const
+    {
+        const SaveJournal::Together together;
+        EXPECT_TRUE(Files::WriteAtomically(First, "new first"));
+        EXPECT_TRUE(Files::WriteAtomically(Second, "new second"));
+        EXPECT_EQ(Files::Read(First), "old first") << "held until the end";
+    }
+
+    /// Both files as a run that starts now finds them.
+    Contents AtNextStart() const
+    {
+        const SaveJournal next(Journal);
+        return {QString::fromUtf8(Files::Read(First).value_or("none")),
+                QString::fromUtf8(Files::Read(Second).value_or("none"))};
+    }
+
+    const QTemporaryDir folder;
+    const QString Journal = folder.filePath("journal.bin");
+    const QString First = folder.filePath("Saves/first.save");
+    const QString Second = folder.filePath("Saves/second.dat");
+};
+
+} // namespace
+
+TEST_F(SaveJournalTest, AKillAtAnyStepLeavesBothFilesOldOrBothNew)
+{
+    const Contents old{"old first", "old second"};
+    const Contents written{"new first", "new second"};
+    int kills = 0;
+    for (bool wasKilled = true; wasKilled; kills += wasKilled) {
+        SCOPED_TRACE(kills);
+        WriteOld();
+        const pid_t child = fork();
+        if (child == 0) {
+            const SaveJournal journal(Journal);
+            Files::SetWriteGate([stepsLeft = kills](Files::WriteStep, const QString&) mutable {
+                return stepsLeft-- > 0 || raise(SIGKILL) != 0;
+            });
+            WriteBoth();
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        wasKilled = WIFSIGNALED(status);
+
+        const Contents found = AtNextStart();
+        EXPECT_TRUE(found == old || found == written)
+            << found.first.toStdString() << ", " << found.second.toStdString();
+        EXPECT_EQ(found == written, kills >= std::ssize(FailingDisk::EveryStep)) << "new once the journal is there";
+        EXPECT_FALSE(QFile::exists(Journal));
+    }
+    EXPECT_GE(kills, 3 * std::ssize(FailingDisk::EveryStep)) << "the journal and both files are written";
+}
+
+TEST_F(SaveJournalTest, AFileThatCouldNotBeWrittenFollowsAtTheNextStartUnlessItIsWrittenAgainFirst)
+{
+    for (const bool isWrittenAgain : {false, true}) {
+        SCOPED_TRACE(isWrittenAgain);
+        WriteOld();
+        {
+            const SaveJournal journal(Journal);
+            {
+                const FailingDisk disk(Files::WriteStep::Commit, "second.dat");
+                WriteBoth();
+            }
+            EXPECT_EQ(Files::Read(Second), "old second");
+            EXPECT_TRUE(QFile::exists(Journal));
+            if (isWrittenAgain) {
+                ASSERT_TRUE(Files::WriteAtomically(Second, "newer second"));
+            }
+            EXPECT_EQ(QFile::exists(Journal), !isWrittenAgain);
+        }
+        const Contents expected{"new first", isWrittenAgain ? "newer second" : "new second"};
+        EXPECT_EQ(AtNextStart(), expected);
+        EXPECT_FALSE(QFile::exists(Journal));
+    }
+}
+
+TEST_F(SaveJournalTest, ADamagedJournalIsKeptAsideAndChangesNothing)
+{
+    ASSERT_TRUE(Files::WriteAtomically(Journal, "not a journal"));
+    EXPECT_EQ(AtNextStart(), (Contents{"old first", "old second"}));
+    EXPECT_FALSE(QFile::exists(Journal));
+    EXPECT_TRUE(QFile::exists(Journal + ".damaged"));
+}
