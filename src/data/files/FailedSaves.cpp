@@ -4,6 +4,7 @@
 #include "framework/base/ITextSource.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
+#include "platform/storage/SaveJournal.h"
 
 namespace {
 
@@ -39,8 +40,18 @@ bool FailedSaves::Write(What what, const QString& path, const QByteArray& bytes)
         Finish();
     Files::WriteFault fault = Files::WriteFault::NotWritable;
     const bool isWritten = File::TryWriteAllBytes(path, bytes, &fault);
-    Account(what, path, isWritten, fault);
+    // A save held back to be written with others is accounted for once it has gone to the disk, or been refused.
+    if (isWritten && SaveJournal::IsHolding())
+        SaveJournal::WhenDone(path, [what, path](const Files::WriteFault* refused) { Settle(what, path, refused); });
+    else
+        Account(what, path, isWritten, fault);
     return isWritten;
+}
+
+void FailedSaves::Settle(What what, const QString& path, const Files::WriteFault* refused)
+{
+    if (Container::Exists())
+        Instance().Account(what, path, !refused, refused ? *refused : Files::WriteFault::NotWritable);
 }
 
 void FailedSaves::WriteSoon(What what, const QString& path, std::function<QByteArray()> bytes, Callback<bool> written)

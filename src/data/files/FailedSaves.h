@@ -66,6 +66,8 @@ private:
     };
 
     static QString TextOf(What what, Files::WriteFault fault);
+    /// After a held save has gone to the disk, or been refused.
+    static void Settle(What what, const QString& path, const Files::WriteFault* refused);
     void Account(What what, const QString& path, bool isWritten, Files::WriteFault fault);
     void Tell(const QString& text);
     void Fly(const QString& path);

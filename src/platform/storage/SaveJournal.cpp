@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace {
 
 /// "Tavrin journal", then the version of its layout.
@@ -38,14 +40,40 @@ SaveJournal::Together::~Together()
     if (_outer) {
         for (auto& [path, bytes] : _held)
             _outer->_held[path] = std::move(bytes);
+        for (auto& [path, done] : _whenDone)
+            _outer->_whenDone[path] = std::move(done);
         return;
     }
-    if (SaveJournal* journal = kept)
-        journal->Flush(std::move(_held));
-    else {
-        for (const auto& [path, bytes] : _held)
-            std::ignore = Files::WriteAtomically(path, bytes);
+    if (SaveJournal* journal = kept) {
+        journal->Flush(*this);
+        return;
     }
+    std::map<QString, Files::WriteFault> refused;
+    for (const auto& [path, bytes] : _held) {
+        Files::WriteFault fault = Files::WriteFault::NotWritable;
+        if (!Files::WriteAtomically(path, bytes, &fault))
+            refused[path] = fault;
+    }
+    Tell(refused);
+}
+
+void SaveJournal::Together::Tell(const std::map<QString, Files::WriteFault>& refused) const
+{
+    for (const auto& [path, done] : _whenDone) {
+        const auto fault = refused.find(path);
+        done(fault == refused.end() ? nullptr : &fault->second);
+    }
+}
+
+bool SaveJournal::IsHolding()
+{
+    return opened != nullptr;
+}
+
+void SaveJournal::WhenDone(const QString& path, std::function<void(const Files::WriteFault*)> done)
+{
+    if (opened)
+        opened->_whenDone[path] = std::move(done);
 }
 
 bool SaveJournal::Hold(const QString& path, const QByteArray& bytes)
@@ -62,18 +90,22 @@ void SaveJournal::Written(const QString& path)
         journal->Forget(path);
 }
 
-void SaveJournal::Flush(std::map<QString, QByteArray> held)
+void SaveJournal::Flush(Together& together)
 {
-    if (held.empty())
+    if (together._held.empty())
         return;
-    const QMutexLocker lock(&_mutex);
-    for (auto& [path, bytes] : held)
-        _entries[path] = std::move(bytes);
-    // Without a journal on the disk the files are still written, one after another, as they would be without this.
-    if (!Record())
-        qWarning("The journal could not be written, so a kill now may leave some of these saves behind");
-    WriteOut();
-    Record();
+    std::map<QString, Files::WriteFault> refused;
+    {
+        const QMutexLocker lock(&_mutex);
+        for (auto& [path, bytes] : together._held)
+            _entries[path] = std::move(bytes);
+        // Without a journal on the disk the files are still written, one after another, as they would be without one.
+        if (!Record())
+            qWarning("The journal could not be written, so a kill now may leave some of these saves behind");
+        refused = WriteOut();
+        Record();
+    }
+    together.Tell(refused);
 }
 
 void SaveJournal::Replay()
@@ -106,13 +138,21 @@ void SaveJournal::Replay()
     Record();
 }
 
-bool SaveJournal::WriteOut()
+std::map<QString, Files::WriteFault> SaveJournal::WriteOut()
 {
+    std::map<QString, Files::WriteFault> refused;
     _isWritingOut = true;
-    for (auto entry = _entries.begin(); entry != _entries.end();)
-        entry = Files::WriteAtomically(entry->first, entry->second) ? _entries.erase(entry) : std::next(entry);
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        Files::WriteFault fault = Files::WriteFault::NotWritable;
+        if (Files::WriteAtomically(entry->first, entry->second, &fault)) {
+            entry = _entries.erase(entry);
+        } else {
+            refused[entry->first] = fault;
+            ++entry;
+        }
+    }
     _isWritingOut = false;
-    return _entries.empty();
+    return refused;
 }
 
 bool SaveJournal::Record()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/storage/Files.h"
+
 #include <QByteArray>
 #include <QRecursiveMutex>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 /// Writes that belong together, such as a win and what it pays, which lie in different files: a kill at any moment
@@ -15,9 +18,8 @@
 class SaveJournal
 {
 public:
-    /// Keeps no journal: what a Together held goes straight to its files.
-    SaveJournal() = default;
-    /// Writes out the journal at `path`, if a run left one.
+    /// Writes out the journal at `path`, if a run left one. Without a SaveJournal, what a Together held goes straight
+    /// to its files.
     explicit SaveJournal(QString path);
     ~SaveJournal();
     SaveJournal(const SaveJournal&) = delete;
@@ -34,9 +36,19 @@ public:
 
     private:
         friend class SaveJournal;
+        void Tell(const std::map<QString, Files::WriteFault>& refused) const;
+
         Together* _outer;
         std::map<QString, QByteArray> _held;
+        std::map<QString, std::function<void(const Files::WriteFault*)>> _whenDone;
     };
+
+    /// Whether the writes of this thread are being held.
+    static bool IsHolding();
+    /// For a write that is held: `done` runs when its Together closes, with null once the file is written, or with why
+    /// the disk refused it. The journal then keeps it all the same, for the next write that the disk takes or the next
+    /// start.
+    static void WhenDone(const QString& path, std::function<void(const Files::WriteFault*)> done);
 
     /// Files::WriteAtomically asks this first: true when the write is held by a Together.
     static bool Hold(const QString& path, const QByteArray& bytes);
@@ -44,10 +56,10 @@ public:
     static void Written(const QString& path);
 
 private:
-    void Flush(std::map<QString, QByteArray> held);
+    void Flush(Together& together);
     void Replay();
-    /// Writes the entries that are still open, and answers whether they are all on the disk.
-    bool WriteOut();
+    /// Writes the entries that are still open, and answers those that the disk refused.
+    std::map<QString, Files::WriteFault> WriteOut();
     /// Puts the entries that are left into the journal, or removes it when there are none.
     bool Record();
     void Forget(const QString& path);

@@ -29,7 +29,7 @@ protected:
     GameHarness Game;
 };
 
-TEST_F(RewardStrip, OneWithoutTheSlotOfTheDaysRewardStillPaysIt)
+TEST_F(RewardStrip, OneWithoutTheSlotOfTheDaysRewardShowsTheRestAndPaysNothing)
 {
     auto& strip = Show<UIDailyProgress>(R"(Row {
         id: strip
@@ -39,7 +39,7 @@ TEST_F(RewardStrip, OneWithoutTheSlotOfTheDaysRewardStillPaysIt)
     const Wallet before = Wallet::Now();
     EXPECT_TRUE(strip.Init(CoinDay, 50, false));
     Game.Wait(3);
-    EXPECT_EQ(before.Gained(), Wallet{.Coins = 10});
+    EXPECT_EQ(before.Gained(), Wallet{}) << "the win pays, and the strip shows it";
     EXPECT_EQ(Game.TextOf("SlotScore/Amount"), "+50");
 }
 
@@ -60,7 +60,7 @@ TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwn)
     Game.WaitUntil([&] { return Game.IsShown("FlyingReward"); }, 2);
     EXPECT_EQ(UIFlyReward::Instance(), original);
     Game.WaitUntil([&] { return !Game.IsShown("FlyingReward"); }, 3);
-    EXPECT_EQ(before.Gained(), Wallet{.Coins = 10});
+    EXPECT_EQ(before.Gained(), Wallet{}) << "nothing is paid where it lands";
     EXPECT_EQ(UIFlyReward::Instance(), original);
 }
 
