@@ -11,8 +11,9 @@ class UIDailyProgress : public RewardStrip
     QML_ELEMENT
 
 public:
-    /// Shows what the day has paid, after `delay` seconds, and answers whether there is a reward to double. Both the win
-    /// and the doubling were credited, score included, when they were won; `isX2Reward` shows the two runs together.
+    /// Shows what the day has paid, after `delay` seconds, and answers whether there is a reward to double. Both the
+    /// win and the doubling were credited, score included, when they were won; `isX2Reward` shows the two runs
+    /// together.
     bool Init(QDate day, int score, bool isX2Reward, double delay = 0);
 
 private:

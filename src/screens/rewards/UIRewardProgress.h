@@ -15,8 +15,8 @@ class UIRewardProgress : public RewardStrip
     Q_PROPERTY(Label* rewardTitle MEMBER rewardTitle)
 
 public:
-    /// Runs the bar as for a win, after `delay` seconds, showing what the win has paid; a second call shows the doubling,
-    /// whose labels count both runs. False when there is nothing to pay.
+    /// Runs the bar as for a win, after `delay` seconds, showing what the win has paid; a second call shows the
+    /// doubling, whose labels count both runs. False when there is nothing to pay.
     bool Init(LevelTargetEnum type, RewardType rewardType, double delay = 0);
     void ShowScore(int score);
 
