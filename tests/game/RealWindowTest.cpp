@@ -543,7 +543,7 @@ TEST_F(RealWindow, ASettingChangedOnAFullDiskOutlivesAKill)
 TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
 {
     // From the mating move: before the result shows, while its bar fills, while its icon flies, and after.
-    constexpr double KillDelays[] = {0.5, 1.5, 2.5, 3.5, 4.5, 8};
+    constexpr double KillDelays[] = {0, 0.5, 1.5, 2.5, 3.5, 4.5, 8};
     Rehearse(1);
     const Puzzle& puzzle = puzzles.front();
     int won = 0;
@@ -583,7 +583,7 @@ TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
 
 TEST_F(RealWindow, AKillAfterADailyWinFindsTheDayAndItsRewardTogether)
 {
-    constexpr double KillDelays[] = {0.5, 2, 3, 4, 8};
+    constexpr double KillDelays[] = {0, 0.5, 2, 3, 4, 8};
     Rehearse(0);
     const Puzzle puzzle = RehearseDaily();
     ASSERT_NE(dailyPrize, Wallet{}) << "today's reward is to be seen";

@@ -192,6 +192,13 @@ void GameManager::MathChangeSend(const Movement& movement)
             _timeManager->SetMoveByAI();
         OnGameChangeState(side);
     }
+    // A mate is won the moment it is played, though it is announced only as its movement ends: the win is kept now, so
+    // that a kill meanwhile cannot leave the level started and its first attempt spent.
+    const auto isMated = [this](const char* colour) {
+        return chessEngine.c0_D_is_check_to_king(colour) && chessEngine.c0_D_is_mate_to_king(colour);
+    };
+    if (_matchManager && !_gameover && IsAIMove() && (isMated("w") || isMated("b")))
+        _matchManager->KeepWin(_levelData, _pieceCount, _rewardType);
     DebugLogger::Log(QString("%1 move: %2").arg(isPlayer ? "PlayerMove" : "AiMove", moved));
 }
 

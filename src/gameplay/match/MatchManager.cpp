@@ -225,7 +225,10 @@ void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int piece
     const PopupBase* top = UIManager->GetTopPopup();
     if (!_levelProgress || (top && top->Type == UiElementType::PopupWinLose))
         return;
-    if (isWin)
+    // The record may have grown since the win was kept, by the capture or the castling rook of its last move.
+    if (isWin && _isWinKept && levelData.LevelType != LevelTargetEnum::Daily)
+        Save(levelData);
+    else if (isWin)
         KeepWin(levelData, pieceCount, rewardType);
 
     if (auto* popup = UIManager->CreateNewUIElement<IResultPopup>(UiElementType::PopupWinLose))

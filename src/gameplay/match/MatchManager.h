@@ -37,7 +37,7 @@ public:
     /// Scores, saves and pays a win at the moment it is won, before anything is shown of it: the level's save and the
     /// wallet are written together. Once a match has kept its win, later calls do nothing.
     void KeepWin(const LevelData& levelData, int pieceCount, RewardType rewardType);
-    /// Keeps a win that is not kept yet, and opens the result popup.
+    /// Keeps a win that is not kept yet, or saves its record once more, and opens the result popup.
     void WinLoseGame(const LevelData& levelData, bool isWin, int pieceCount, const QString& sessionTime,
                      RewardType rewardType, const HintPlanes& hintPlanes);
 
