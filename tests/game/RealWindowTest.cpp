@@ -2,8 +2,6 @@
 #include "data/files/Serializer.h"
 #include "data/levels/LevelManager.h"
 #include "data/progress/LevelsStorage.h"
-#include "framework/navigation/NavigationService.h"
-#include "framework/navigation/RiddlesNavigationArgs.h"
 #include "framework/settings/PreferencesKeys.h"
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/LevelStart.h"
@@ -583,6 +581,7 @@ TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
 
 TEST_F(RealWindow, AKillAfterADailyWinFindsTheDayAndItsRewardTogether)
 {
+    // As for a level; the daily strip's icon lands about 4 s after the mating move.
     constexpr double KillDelays[] = {0, 0.5, 2, 3, 4, 8};
     Rehearse(0);
     const Puzzle puzzle = RehearseDaily();
@@ -600,6 +599,7 @@ TEST_F(RealWindow, AKillAfterADailyWinFindsTheDayAndItsRewardTogether)
 
         game.Launch();
         ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase"); }, 60));
+        // Each screen logs its waiting link as it starts. HasLogged takes in what the program has written meanwhile.
         const auto screens = [&] { return game.HasLogged("") ? game.Log().count("[DeepLink] UIBase") : 0; };
         const qsizetype menu = screens();
         ASSERT_TRUE(RealGame::Await([&] {

@@ -142,20 +142,30 @@ TEST_F(ResultPopup, AWatchedAdDoublesTheRewardAndLeavesOnlyTheMenu)
 
 TEST_F(ResultPopup, TheDoubleIsInTheWalletAndOnTheDiskTheMomentTheAdEnds)
 {
-    Game.Start();
-    Win(Hard());
-    EXPECT_EQ(Before.Gained(), (Wallet{1, 2, 3})) << "the win pays before its bar runs";
-    Double();
-    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
-    QTemporaryDir killed;
-    Game.CopyDataTo(killed.path());
-    Game.Wait(SecondsToPay);
-    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6})) << "the icons only show what is paid";
+    // The built-in calendar pays 10 coins on the 12th of May.
+    const AppFolders played = Game.Options.Folders;
+    for (const auto& [isDaily, paid] : {std::pair{false, Wallet{1, 2, 3}}, {true, Wallet{.Coins = 10}}}) {
+        SCOPED_TRACE(isDaily);
+        QTemporaryDir killed;
+        Game.Options.Folders = played;
+        Game.Start();
+        Win(isDaily ? Daily(12) : Hard());
+        EXPECT_EQ(Before.Gained(), paid) << "the win pays before its strip runs";
+        const int score = UserStorage::Instance().DailyScore();
+        Double();
+        const Wallet doubled{2 * paid.Energy, 2 * paid.Keys, 2 * paid.Coins};
+        EXPECT_EQ(Before.Gained(), doubled);
+        Game.CopyDataTo(killed.path());
+        Game.Wait(SecondsToPay);
+        EXPECT_EQ(Before.Gained(), doubled) << "the icons only show what is paid";
 
-    Game.Stop();
-    Game.Options.Folders = AppFolders::Standard(killed.path());
-    Game.Start();
-    EXPECT_EQ(Before.Gained(), (Wallet{2, 4, 6}));
+        Game.Stop();
+        Game.Options.Folders = AppFolders::Standard(killed.path());
+        Game.Start();
+        EXPECT_EQ(Before.Gained(), doubled);
+        EXPECT_EQ(UserStorage::Instance().DailyScore(), 2 * score) << "a day's score is doubled too";
+        Game.Stop();
+    }
 }
 
 TEST_F(ResultPopup, EveryLabelOfADoubledRewardShowsWhatIsPaid)
