@@ -49,7 +49,7 @@ Application::Application(const LaunchOptions& options, const std::function<void(
     _container.Bind<AppFolders>(options.Folders);
     _container.Bind<Configuration>(options.Settings);
     // Before anything is read: it completes the saves that a kill cut off.
-    _container.Bind<SaveJournal>(options.Folders.Data + "/journal.bin");
+    auto& journal = _container.Bind<SaveJournal>(options.Folders.Data + "/journal.bin");
     auto& preferences = _container.Bind<Preferences>(options.Folders.Data + "/preferences.json");
     auto& loop = _container.Bind<FrameLoop>();
     _container.Bind<SignalBus>();
@@ -58,7 +58,10 @@ Application::Application(const LaunchOptions& options, const std::function<void(
     auto& stage = _container.Bind<Stage>(options.WindowSize);
     stage.Window().setTitle("Tavrin");
     stage.Window().setIcon(QIcon(IconPath));
-    loop.PauseChanged.Subscribe(&stage, [&preferences] { preferences.Save(); });
+    loop.PauseChanged.Subscribe(&stage, [&preferences, &journal] {
+        journal.Complete();
+        preferences.Save();
+    });
     preferences.SetWriter([](const QString& path, const QByteArray& bytes) {
         return FailedSaves::Instance().Write(FailedSaves::What::Settings, path, bytes);
     });
@@ -80,6 +83,7 @@ Application::~Application()
 
     FailedSaves& saves = FailedSaves::Instance();
     saves.Finish();
+    Resolve<SaveJournal>().Complete();
     saves.LogLoss();
     // The saves go before the preferences, whose last word is their own.
     Preferences::Instance().SetWriter({});

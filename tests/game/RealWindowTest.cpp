@@ -404,7 +404,8 @@ TEST_F(RealWindow, AWinThatTheDiskRefusedIsWrittenAtAnOrderlyEnd)
             },
             60))
             << game.Log().toStdString();
-        RealGame::Await([] { return false; }, 1);
+        // The win is saved at the mate, and its result shows two seconds later.
+        RealGame::Await([] { return false; }, 3);
 
         if (each.HasRoomAtTheEnd) {
             ASSERT_TRUE(each.Cause == Fault::FullDisk ? disk.Free() : saves->Lift());
@@ -537,6 +538,7 @@ TEST_F(RealWindow, ASettingChangedOnAFullDiskOutlivesAKill)
     RealGame::Await([&] { return vibrationOnDisk() != before; }, 20);
     game.Kill();
     EXPECT_NE(vibrationOnDisk(), before);
+}
 
 TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
 {

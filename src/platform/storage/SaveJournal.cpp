@@ -97,15 +97,27 @@ void SaveJournal::Flush(Together& together)
     std::map<QString, Files::WriteFault> refused;
     {
         const QMutexLocker lock(&_mutex);
-        for (auto& [path, bytes] : together._held)
-            _entries[path] = std::move(bytes);
+        for (auto& [path, bytes] : together._held) {
+            const auto done = together._whenDone.find(path);
+            _entries[path] = {std::move(bytes), done == together._whenDone.end() ? Done() : done->second};
+        }
         // Without a journal on the disk the files are still written, one after another, as they would be without one.
         if (!Record())
             qWarning("The journal could not be written, so a kill now may leave some of these saves behind");
         refused = WriteOut();
         Record();
     }
-    together.Tell(refused);
+    for (const auto& [path, fault] : refused) {
+        if (const auto done = together._whenDone.find(path); done != together._whenDone.end())
+            done->second(&fault);
+    }
+}
+
+void SaveJournal::Complete()
+{
+    const QMutexLocker lock(&_mutex);
+    if (!_isWritingOut && !_entries.empty())
+        Retry();
 }
 
 void SaveJournal::Replay()
@@ -116,14 +128,14 @@ void SaveJournal::Replay()
     QDataStream stream(*bytes);
     stream.setVersion(QDataStream::Qt_6_0);
     quint32 mark = 0;
-    std::map<QString, QByteArray> entries;
+    std::map<QString, Entry> entries;
     stream >> mark;
     while (mark == JournalMark && stream.status() == QDataStream::Ok && !stream.atEnd()) {
         QString name;
         QByteArray content;
         stream >> name >> content;
         if (stream.status() == QDataStream::Ok)
-            entries[QFileInfo(_path).absoluteDir().filePath(name)] = std::move(content);
+            entries[QFileInfo(_path).absoluteDir().filePath(name)] = {std::move(content), {}};
     }
     if (mark != JournalMark || stream.status() != QDataStream::Ok) {
         qWarning("Cannot read the journal %s", qUtf8Printable(_path));
@@ -134,17 +146,18 @@ void SaveJournal::Replay()
     const QMutexLocker lock(&_mutex);
     _entries = std::move(entries);
     qInfo("Writing out %d saves that a run left unfinished", static_cast<int>(_entries.size()));
-    WriteOut();
-    Record();
+    Retry();
 }
 
 std::map<QString, Files::WriteFault> SaveJournal::WriteOut()
 {
     std::map<QString, Files::WriteFault> refused;
+    std::vector<Done> written;
     _isWritingOut = true;
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         Files::WriteFault fault = Files::WriteFault::NotWritable;
-        if (Files::WriteAtomically(entry->first, entry->second, &fault)) {
+        if (Files::WriteAtomically(entry->first, entry->second.Bytes, &fault)) {
+            written.push_back(std::move(entry->second.WhenDone));
             entry = _entries.erase(entry);
         } else {
             refused[entry->first] = fault;
@@ -152,7 +165,17 @@ std::map<QString, Files::WriteFault> SaveJournal::WriteOut()
         }
     }
     _isWritingOut = false;
+    for (const Done& done : written) {
+        if (done)
+            done(nullptr);
+    }
     return refused;
+}
+
+void SaveJournal::Retry()
+{
+    WriteOut();
+    Record();
 }
 
 bool SaveJournal::Record()
@@ -165,8 +188,8 @@ bool SaveJournal::Record()
     stream.setVersion(QDataStream::Qt_6_0);
     stream << JournalMark;
     const QDir folder = QFileInfo(_path).absoluteDir();
-    for (const auto& [path, content] : _entries)
-        stream << folder.relativeFilePath(path) << content;
+    for (const auto& [path, entry] : _entries)
+        stream << folder.relativeFilePath(path) << entry.Bytes;
     _isWritingOut = true;
     const bool isRecorded = Files::WriteAtomically(_path, bytes);
     _isWritingOut = false;
@@ -180,7 +203,7 @@ void SaveJournal::Forget(const QString& path)
     if (_isWritingOut || _entries.empty())
         return;
     // A newer write of the same file makes the entry needless, and any write shows that the disk takes them again.
-    _entries.erase(path);
-    WriteOut();
-    Record();
+    if (const auto superseded = _entries.extract(path); superseded && superseded.mapped().WhenDone)
+        superseded.mapped().WhenDone(nullptr);
+    Retry();
 }

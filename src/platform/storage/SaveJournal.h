@@ -46,9 +46,12 @@ public:
     /// Whether the writes of this thread are being held.
     static bool IsHolding();
     /// For a write that is held: `done` runs when its Together closes, with null once the file is written, or with why
-    /// the disk refused it. The journal then keeps it all the same, for the next write that the disk takes or the next
-    /// start.
+    /// the disk refused it. The journal then keeps it, writes it again after the next write that the disk takes, at a
+    /// pause, at the end or at the next start, and runs `done` with null once it is written.
     static void WhenDone(const QString& path, std::function<void(const Files::WriteFault*)> done);
+
+    /// Writes the entries that the disk refused before, as at a pause or at the end.
+    void Complete();
 
     /// Files::WriteAtomically asks this first: true when the write is held by a Together.
     static bool Hold(const QString& path, const QByteArray& bytes);
@@ -56,10 +59,19 @@ public:
     static void Written(const QString& path);
 
 private:
+    using Done = std::function<void(const Files::WriteFault*)>;
+    struct Entry
+    {
+        QByteArray Bytes;
+        Done WhenDone;
+    };
+
     void Flush(Together& together);
     void Replay();
     /// Writes the entries that are still open, and answers those that the disk refused.
     std::map<QString, Files::WriteFault> WriteOut();
+    /// Writes them, leaving out those that the disk refuses, and puts what is left into the journal.
+    void Retry();
     /// Puts the entries that are left into the journal, or removes it when there are none.
     bool Record();
     void Forget(const QString& path);
@@ -67,6 +79,6 @@ private:
     QString _path;
     QRecursiveMutex _mutex;
     /// The whole new content of each file that is not yet known to be written, by path.
-    std::map<QString, QByteArray> _entries;
+    std::map<QString, Entry> _entries;
     bool _isWritingOut = false;
 };

@@ -81,25 +81,39 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesBothFilesOldOrBothNew)
     EXPECT_GE(kills, 3 * std::ssize(FailingDisk::EveryStep)) << "the journal and both files are written";
 }
 
-TEST_F(SaveJournalTest, AFileThatCouldNotBeWrittenFollowsAtTheNextStartUnlessItIsWrittenAgainFirst)
+TEST_F(SaveJournalTest, AFileThatTheDiskRefusedIsWrittenOnceItCanBeAndToldSo)
 {
-    for (const bool isWrittenAgain : {false, true}) {
-        SCOPED_TRACE(isWrittenAgain);
+    enum class Then
+    {
+        NextStart, ///< A kill, or a disk that takes nothing until the end.
+        WrittenAgain,
+        Completed ///< A pause, or the end.
+    };
+    for (const Then then : {Then::NextStart, Then::WrittenAgain, Then::Completed}) {
+        SCOPED_TRACE(static_cast<int>(then));
         WriteOld();
+        std::vector<bool> told;
         {
-            const SaveJournal journal(Journal);
+            SaveJournal journal(Journal);
             {
                 const FailingDisk disk(Files::WriteStep::Commit, "second.dat");
-                WriteBoth();
+                const SaveJournal::Together together;
+                ASSERT_TRUE(Files::WriteAtomically(First, "new first"));
+                ASSERT_TRUE(Files::WriteAtomically(Second, "new second"));
+                SaveJournal::WhenDone(Second, [&](const Files::WriteFault* refused) { told.push_back(!refused); });
             }
             EXPECT_EQ(Files::Read(Second), "old second");
             EXPECT_TRUE(QFile::exists(Journal));
-            if (isWrittenAgain) {
-                ASSERT_TRUE(Files::WriteAtomically(Second, "newer second"));
+            if (then == Then::WrittenAgain) {
+                EXPECT_TRUE(Files::WriteAtomically(Second, "newer second"));
             }
-            EXPECT_EQ(QFile::exists(Journal), !isWrittenAgain);
+            if (then == Then::Completed)
+                journal.Complete();
+            EXPECT_EQ(QFile::exists(Journal), then == Then::NextStart);
         }
-        const Contents expected{"new first", isWrittenAgain ? "newer second" : "new second"};
+        const std::vector<bool> refusedThenWritten{false, true};
+        EXPECT_EQ(told, then == Then::NextStart ? std::vector{false} : refusedThenWritten);
+        const Contents expected{"new first", then == Then::WrittenAgain ? "newer second" : "new second"};
         EXPECT_EQ(AtNextStart(), expected);
         EXPECT_FALSE(QFile::exists(Journal));
     }
