@@ -16,6 +16,8 @@ void BackButtonManager::OnBackKey()
         return;
 
     PopupBase* popup = UIManager->GetTopPopup();
+    // A popup that waits for the end of an ad stays: destroyed, it would leave the ad's reward nowhere to go, and the
+    // player would lose what the ad was watched for.
     if (!popup)
         BackButtonAction.Raise();
     else if (!popup->CanClose() || popup->Type == UiElementType::Tutorial || popup->Type == UiElementType::LoadingBar)

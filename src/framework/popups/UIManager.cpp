@@ -113,6 +113,9 @@ PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
     if (auto* analytics = TryResolve<IScreenAnalytics>())
         analytics->ShowPopup(type);
     OnPopupOpened(type);
+    // The popup made, and not the last one open: for a kind without a template that would be the popup opened before
+    // it, which the caller would then set up as another. Nor is it bound in the container, where each opening would
+    // leave one more binding to a popup that has gone once it closes.
     return popup;
 }
 
