@@ -114,8 +114,8 @@ PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
         analytics->ShowPopup(type);
     OnPopupOpened(type);
     // The popup made, and not the last one open: for a kind without a template that would be the popup opened before
-    // it, which the caller would then set up as another. Nor is it bound in the container, where each opening would
-    // leave one more binding to a popup that has gone once it closes.
+    // it, which the caller would then set up as another. Nor is it bound in the container, where nothing looks a popup
+    // up and each opening would only add one more binding.
     return popup;
 }
 
