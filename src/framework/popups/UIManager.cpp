@@ -15,6 +15,7 @@ constexpr double FadeSeconds = 0.25;
 
 PopupBase* UIManager::GetTopPopup() const
 {
+    // Only the popups that still stand count: with a gone one first, the others would answer to no back key.
     const std::vector<PopupBase*> popups = OpenPopups();
     if (popups.empty())
         return nullptr;
