@@ -65,6 +65,7 @@ Routine Bootstraper::Run(StartTimer startTime)
     startTime.ReportStep("init_app_level_storage");
 
     AudioManager::Instance()->Initialize();
+    // Made here; its creation hook runs its Init.
     ShareManager::Instance();
     _isLoaded = true;
 }

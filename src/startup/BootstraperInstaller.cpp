@@ -17,7 +17,10 @@ void BootstraperInstaller::InstallBindings(Container& container)
     container.Bind<UserStorage>();
     container.Bind<LevelHelper>();
     container.Bind<LevelManager>();
+
+    // The seams by which the rooms above reach these services; none is a service of its own. The sounds are made on
+    // first use, as a single component is, and the popups' sound is that use.
     container.Bind<LinkedLevels, ILinkedLevels>();
-    container.Bind<AudioManager, IPopupSounds>();
+    container.Provide<IPopupSounds>(*AudioManager::Instance());
     container.Provide<IOpenLevels>(LevelsStorage::Instance());
 }

@@ -19,6 +19,8 @@
 
 namespace {
 
+// A service that never reports ready would otherwise keep the player on the splash for ever.
+
 /// Counted from the start, and a little longer than the remote configuration waits for its server.
 constexpr double ServicesWaitSeconds = 6;
 constexpr double AdsWaitSeconds = 2;
@@ -80,6 +82,8 @@ Routine SplashScene::AfterGdprAccepted()
     co_await UntilOrTimeout(servicesDeadline - FrameLoop::Instance().Time(),
                             [this] { return _areServicesReady && _isRemoteConfigReady && AnalyticsManager::IsInit(); });
 
+    // The player's answer, rather than a grant whatever the form returned: a refusal must hold for the ads and the
+    // analytics.
     PlatformConsent::Instance().ApplyAnswer();
     DebugLogger::Log("The services have started");
     co_await NextFrame();

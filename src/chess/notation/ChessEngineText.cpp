@@ -64,6 +64,7 @@ std::string ChessEngine::c0_ReplUrl(std::string_view str)
     std::string html;
     while (!str.empty()) {
         const std::string_view word = str.substr(0, std::max<std::size_t>(str.find_first_of(Blanks), 1));
+        // Escaped, since a quote in a link would end the attribute and let the rest of the word write markup.
         if (word.starts_with("http://") || word.starts_with("https://"))
             html += "<a href='" + EscapeHtml(word) + "' target='blank' >link»</a>";
         else

@@ -29,7 +29,8 @@ public:
     std::vector<Square> Targets(Square from) const;
 
     /// Whether king and rook stand on these squares, with a free way for both and a safe one for the king.
-    /// The castling flags are the caller's concern.
+    /// The castling flags are the caller's concern. They alone are not enough: a FEN may claim a castling whose rook
+    /// is not on its corner, and the king would then leap two squares by itself.
     bool CanCastle(const Castling& castling, Square kingFrom, Square rookFrom) const;
 
 private:

@@ -64,14 +64,14 @@ class PawnRanks
 public:
     PawnRanks(SquareSet lightPawns, SquareSet darkPawns)
     {
-        _pawnRank[LIGHT].fill(NoLightPawn);
-        _pawnRank[DARK].fill(NoDarkPawn);
+        pawnRank[LIGHT].fill(NoLightPawn);
+        pawnRank[DARK].fill(NoDarkPawn);
         for (const int square : SquaresOf(lightPawns)) {
-            int& row = _pawnRank[LIGHT][FileOf(square)];
+            int& row = pawnRank[LIGHT][FileOf(square)];
             row = std::max(row, Row(square));
         }
         for (const int square : SquaresOf(darkPawns)) {
-            int& row = _pawnRank[DARK][FileOf(square)];
+            int& row = pawnRank[DARK][FileOf(square)];
             row = std::min(row, Row(square));
         }
     }
@@ -79,8 +79,8 @@ public:
     /// The structure terms of a white pawn; the worth of its square is in the board's running sum.
     int EvalLightPawn(int square) const
     {
-        const auto& own = _pawnRank[LIGHT];
-        const auto& enemy = _pawnRank[DARK];
+        const auto& own = pawnRank[LIGHT];
+        const auto& enemy = pawnRank[DARK];
         const int row = Row(square);
         const int file = FileOf(square);
         const int rearmostNeighbour = std::max(own[file - 1], own[file + 1]);
@@ -95,8 +95,8 @@ public:
     /// The same for a black pawn.
     int EvalDarkPawn(int square) const
     {
-        const auto& own = _pawnRank[DARK];
-        const auto& enemy = _pawnRank[LIGHT];
+        const auto& own = pawnRank[DARK];
+        const auto& enemy = pawnRank[LIGHT];
         const int row = Row(square);
         const int file = FileOf(square);
         const int rearmostNeighbour = std::min(own[file - 1], own[file + 1]);
@@ -110,13 +110,13 @@ public:
     /// How well the pawns on a file cover a white king behind them.
     int EvalLightKingPawn(int file) const
     {
-        return -ShieldPenalty[_pawnRank[LIGHT][file]] - StormPenalty[_pawnRank[DARK][file]];
+        return -ShieldPenalty[pawnRank[LIGHT][file]] - StormPenalty[pawnRank[DARK][file]];
     }
 
     /// How well the pawns on a file cover a black king behind them.
     int EvalDarkKingPawn(int file) const
     {
-        return -ShieldPenalty[HomeRow - _pawnRank[DARK][file]] - StormPenalty[HomeRow - _pawnRank[LIGHT][file]];
+        return -ShieldPenalty[HomeRow - pawnRank[DARK][file]] - StormPenalty[HomeRow - pawnRank[LIGHT][file]];
     }
 
     int EvalKingShelter(int color, int file) const
@@ -133,15 +133,15 @@ public:
 
     int EvalRookFile(int color, int file) const
     {
-        if (_pawnRank[color][file] != (color == LIGHT ? NoLightPawn : NoDarkPawn))
+        if (pawnRank[color][file] != (color == LIGHT ? NoLightPawn : NoDarkPawn))
             return 0;
         return IsOpen(file) ? ROOK_OPEN_FILE_BONUS : ROOK_SEMI_OPEN_FILE_BONUS;
     }
 
 private:
-    bool IsOpen(int file) const { return _pawnRank[LIGHT][file] == NoLightPawn && _pawnRank[DARK][file] == NoDarkPawn; }
+    bool IsOpen(int file) const { return pawnRank[LIGHT][file] == NoLightPawn && pawnRank[DARK][file] == NoDarkPawn; }
 
-    std::array<std::array<int, BoardWidth + 2>, ColorCount> _pawnRank;
+    std::array<std::array<int, BoardWidth + 2>, ColorCount> pawnRank;
 };
 
 } // namespace

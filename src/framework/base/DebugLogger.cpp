@@ -61,5 +61,7 @@ void DebugLogger::LogError(const QString& message, const QObject* context)
 
 void DebugLogger::LogException(const std::exception& exception, const QObject* context)
 {
+    // Qt's log has no level of its own for exceptions. Each one that reaches here has been caught and the game goes on,
+    // so it is a warning, which also keeps it apart from the errors.
     Write(QtWarningMsg, exception.what(), context);
 }

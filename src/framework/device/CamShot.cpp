@@ -66,7 +66,7 @@ QImage CamShot::Capture(QSize size, bool antialiasing)
         return {};
 
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Back);
+    picture.fill(back);
     QPainter(&picture).drawImage(picture.rect(), drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return picture;
 }

@@ -11,7 +11,7 @@ class CamShot : public Component
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor back MEMBER Back)
+    Q_PROPERTY(QColor back MEMBER back)
 
 public:
     /// The rig of the current scene, or null when it has none.
@@ -23,7 +23,7 @@ public:
     QImage MakeTexFromOurVirtualThingy(int width, int height, int maxSize);
 
     /// What shows where the rig draws nothing.
-    QColor Back = Qt::black;
+    QColor back = Qt::black;
 
 protected:
     void Awake() override;

@@ -16,6 +16,8 @@ void BackButtonManager::OnBackKey()
         return;
 
     PopupBase* popup = UIManager->GetTopPopup();
+    // A popup that waits for an ad or a reward to end stays: destroyed, it would leave the reward nowhere to go, and
+    // the player would lose what was earned.
     if (!popup)
         BackButtonAction.Raise();
     else if (!popup->CanClose() || popup->Type == UiElementType::Tutorial || popup->Type == UiElementType::LoadingBar)

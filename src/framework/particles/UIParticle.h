@@ -32,7 +32,8 @@ protected:
     virtual void Setup();
     virtual void Activate();
 
-    /// The change a second that spreads this much over the particle's life.
+    /// The change a second that spreads this much over the particle's life. A particle born without a life gets none:
+    /// divided by zero, its colour and size would be infinite, or not numbers at all, for the one step it lives.
     template <class Value>
     Value OverLife(Value change) const
     {

@@ -42,6 +42,7 @@ void UIParticleSystem::RemoveParticle(UIParticle* particle)
 
 void UIParticleSystem::Update()
 {
+    // A hidden emitter is an inactive one, whose frames do not run: it neither emits nor counts its time.
     if (!IsPlaying || EmissionRate <= 0 || !Item()->isVisible())
         return;
 

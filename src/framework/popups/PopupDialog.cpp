@@ -16,6 +16,8 @@ void PopupDialog::Initilized(const QString& valueText, const QString& valueTitle
                              bool darkAlpha)
 {
     backtexture->setVisible(darkAlpha);
+    // The template's "OK" and "Cancel" would not tell the player which button leaves a game part-way and loses its
+    // moves, so the captions that the caller gives are shown.
     _btnOk->SetText(valueBtnOk);
     _btnCancel->SetText(valueBtnCancel);
     Initilized(valueText, valueTitle, std::move(actionOk), std::move(actionCancel));

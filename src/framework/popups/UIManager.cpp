@@ -15,6 +15,7 @@ constexpr double FadeSeconds = 0.25;
 
 PopupBase* UIManager::GetTopPopup() const
 {
+    // Only the popups that still stand count: with a gone one first, the others would answer to no back key.
     const std::vector<PopupBase*> popups = OpenPopups();
     if (popups.empty())
         return nullptr;
@@ -113,6 +114,9 @@ PopupBase* UIManager::Open(UiElementType type, bool addDarkBackground)
     if (auto* analytics = TryResolve<IScreenAnalytics>())
         analytics->ShowPopup(type);
     OnPopupOpened(type);
+    // The popup made, and not the last one open: for a kind without a template that would be the popup opened before
+    // it, which the caller would then set up as another. Nor is it bound in the container, where nothing looks a popup
+    // up and each opening would only add one more binding.
     return popup;
 }
 

@@ -36,6 +36,7 @@ void PreferencesWrapper::SetInt(const QString& key, int value)
 
 void PreferencesWrapper::Increment(const QString& key)
 {
+    // The largest count stays: wrapped round to a negative one, a launch count would read as the first launch.
     if (const int count = GetInt(key); count < std::numeric_limits<int>::max())
         SetInt(key, count + 1);
 }

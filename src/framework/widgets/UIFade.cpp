@@ -1,17 +1,13 @@
 #include "framework/widgets/UIFade.h"
 
-namespace {
-constexpr double FrameRate = 15;
-}
-
 Routine UIFade::FadeInRoutine(double time, Callback<> action)
 {
-    return Fade(_zeroAlpha, 1, time, std::move(action));
+    return Fade(zeroAlpha, 1, time, std::move(action));
 }
 
 Routine UIFade::FadeOutRoutine(double time, Callback<> action)
 {
-    return Fade(_oneAlpha, -1, time, std::move(action));
+    return Fade(oneAlpha, -1, time, std::move(action));
 }
 
 void UIFade::SetAlphaZero()
@@ -25,7 +21,7 @@ Routine UIFade::Fade(QColor color, double direction, double time, Callback<> act
 {
     // The routine runs on its caller, who may outlive the cover.
     const Ref<QObject> image = SceneObject();
-    const double frames = time * FrameRate;
+    const double frames = time * _frameRate;
     image->setProperty("color", color);
     for (int frame = 0; frame < frames && image; ++frame) {
         color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() + direction / frames, 0.0, 1.0)));

@@ -9,8 +9,8 @@ class UIFade : public Component
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor zeroAlpha MEMBER _zeroAlpha)
-    Q_PROPERTY(QColor oneAlpha MEMBER _oneAlpha)
+    Q_PROPERTY(QColor zeroAlpha MEMBER zeroAlpha)
+    Q_PROPERTY(QColor oneAlpha MEMBER oneAlpha)
 
 public:
     using Component::Component;
@@ -20,8 +20,11 @@ public:
     void SetAlphaZero();
 
 private:
+    /// The steps of a fade a second of its time.
+    static constexpr double _frameRate = 15;
+
     Routine Fade(QColor color, double direction, double time, Callback<> action);
 
-    QColor _zeroAlpha = Qt::transparent;
-    QColor _oneAlpha = Qt::black;
+    QColor zeroAlpha = Qt::transparent;
+    QColor oneAlpha = Qt::black;
 };

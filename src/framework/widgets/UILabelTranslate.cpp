@@ -2,9 +2,9 @@
 
 #include "framework/base/ITextSource.h"
 
-void UILabelTranslate::SetKey(const QString& key)
+void UILabelTranslate::SetKey(const QString& value)
 {
-    if (std::exchange(_key, key) == key)
+    if (std::exchange(key, value) == value)
         return;
     Q_EMIT keyChanged();
     if (_isAwake)
@@ -26,18 +26,18 @@ void UILabelTranslate::Awake()
 
 void UILabelTranslate::Start()
 {
-    if (m_autoTranslate && _key.isEmpty())
+    if (m_autoTranslate && key.isEmpty())
         SetKey(SceneObject()->property("text").toString());
 }
 
 void UILabelTranslate::Translate()
 {
-    if (_key.isEmpty())
+    if (key.isEmpty())
         return;
     auto* texts = TryResolve<ITextSource>();
     if (texts && !std::exchange(_isFollowing, true))
         texts->LockitUpdated.Subscribe(this, &UILabelTranslate::LockitUpdated);
-    _translation = texts ? texts->GetString(_key) : _key;
+    _translation = texts ? texts->GetString(key) : key;
     SceneObject()->setProperty("text", _translation);
 }
 

@@ -14,9 +14,9 @@ class UILabelTranslate : public Component
 public:
     using Component::Component;
 
-    const QString& Key() const { return _key; }
+    const QString& Key() const { return key; }
     /// Shows the text of this key at once. An empty key leaves the text to someone else.
-    void SetKey(const QString& key);
+    void SetKey(const QString& value);
     void LockitUpdated();
 
 Q_SIGNALS:
@@ -30,7 +30,7 @@ private:
     void Translate();
 
     bool m_autoTranslate = true;
-    QString _key;
+    QString key;
     QString _translation;
     bool _isAwake = false;
     bool _isFollowing = false;

@@ -21,7 +21,7 @@ void UILongClickButton::Awake()
 
 void UILongClickButton::Update()
 {
-    if (!_onLongClick || !_pointerDown || ++_pointerDownTimer < FrameLoop::FramesIn(_requiredHoldTime))
+    if (!_onLongClick || !_pointerDown || ++_pointerDownTimer < FrameLoop::FramesIn(requiredHoldTime))
         return;
     _onLongClick();
     Reset();

@@ -8,7 +8,7 @@ class UILongClickButton : public Component
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double requiredHoldTime MEMBER _requiredHoldTime)
+    Q_PROPERTY(double requiredHoldTime MEMBER requiredHoldTime)
     /// Where the presses come from. Without one, the owner reports them.
     Q_PROPERTY(PointerArea* area MEMBER _area)
 
@@ -25,7 +25,7 @@ protected:
     void Update() override;
 
 private:
-    double _requiredHoldTime = 1;
+    double requiredHoldTime = 1;
     PointerArea* _area = nullptr;
     Callback<> _onLongClick;
     bool _pointerDown = false;

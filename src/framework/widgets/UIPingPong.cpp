@@ -14,20 +14,20 @@ void UIPingPong::Run()
 
 void UIPingPong::Start()
 {
-    if (_runInAwake)
+    if (runInAwake)
         Run();
 }
 
 Routine UIPingPong::Pulse()
 {
-    for (int done = 0; _loop == Tween::Forever || done < std::max(_loop, 1); ++done) {
+    for (int done = 0; loop == Tween::Forever || done < std::max(loop, 1); ++done) {
         // Every other pass runs backwards, which puts its delay at the end, next to the following one.
-        if (done % 2 == 0 && _delay > 0)
-            co_await Seconds(done == 0 ? _delay : 2 * _delay);
-        if (_loop == Tween::Forever)
+        if (done % 2 == 0 && delay > 0)
+            co_await Seconds(done == 0 ? delay : 2 * delay);
+        if (loop == Tween::Forever)
             co_await Until([this] { return Item()->isVisible(); });
-        for (const double height : {_scale, 0.0}) {
-            _swing = Animate(Item(), "scale", _restingScale + height, _duration);
+        for (const double height : {scale, 0.0}) {
+            _swing = Animate(Item(), "scale", _restingScale + height, duration);
             co_await _swing;
         }
     }

@@ -8,12 +8,12 @@ class UIPingPong : public Component
     Q_OBJECT
     QML_ELEMENT
     /// What is added to the scale at the height of the pulse.
-    Q_PROPERTY(double scale MEMBER _scale)
-    Q_PROPERTY(double duration MEMBER _duration)
-    Q_PROPERTY(double delay MEMBER _delay)
+    Q_PROPERTY(double scale MEMBER scale)
+    Q_PROPERTY(double duration MEMBER duration)
+    Q_PROPERTY(double delay MEMBER delay)
     /// With -1, for ever.
-    Q_PROPERTY(int loop MEMBER _loop)
-    Q_PROPERTY(bool runInAwake MEMBER _runInAwake)
+    Q_PROPERTY(int loop MEMBER loop)
+    Q_PROPERTY(bool runInAwake MEMBER runInAwake)
 
 public:
     using Component::Component;
@@ -27,11 +27,11 @@ protected:
 private:
     Routine Pulse();
 
-    double _scale = 0.05;
-    double _duration = 0.3;
-    double _delay = 0.3;
-    int _loop = Tween::Forever;
-    bool _runInAwake = true;
+    double scale = 0.05;
+    double duration = 0.3;
+    double delay = 0.3;
+    int loop = Tween::Forever;
+    bool runInAwake = true;
     double _restingScale = 1;
     RoutineHandle _pulse;
     Tween _swing;

@@ -13,7 +13,7 @@ void UIRotation::Start()
             item->setRotation(degrees);
     };
     const double start = Item()->rotation();
-    Animate(start, start + AnticlockwiseTurn, _delay, turn).Ease(QEasingCurve::Linear).Loops(_loops);
+    Animate(start, start + AnticlockwiseTurn, delay, turn).Ease(QEasingCurve::Linear).Loops(loops);
 }
 
 #include "moc_UIRotation.cpp"

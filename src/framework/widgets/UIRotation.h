@@ -8,9 +8,9 @@ class UIRotation : public Component
     Q_OBJECT
     QML_ELEMENT
     /// With -1, for ever.
-    Q_PROPERTY(int loops MEMBER _loops)
+    Q_PROPERTY(int loops MEMBER loops)
     /// The seconds that one turn takes.
-    Q_PROPERTY(double delay MEMBER _delay)
+    Q_PROPERTY(double delay MEMBER delay)
 
 public:
     using Component::Component;
@@ -19,6 +19,6 @@ protected:
     void Start() override;
 
 private:
-    int _loops = Tween::Forever;
-    double _delay = 10;
+    int loops = Tween::Forever;
+    double delay = 10;
 };

@@ -22,14 +22,14 @@ void UISwitcher::UpdateState(bool value, bool fast, Callback<> onChange)
 
 void UISwitcher::Awake()
 {
-    _collision->Clicked.Subscribe(this, [this] { _onChange(); });
+    collision->Clicked.Subscribe(this, [this] { _onChange(); });
 }
 
 Routine UISwitcher::Slide()
 {
     const double step = 2 * Target() / CrossingSeconds * FrameLoop::DeltaTime;
-    while ((Target() - (_pointer->x() + step)) * step > 0) {
-        _pointer->setX(_pointer->x() + step);
+    while ((Target() - (pointer->x() + step)) * step > 0) {
+        pointer->setX(pointer->x() + step);
         co_await NextFrame();
     }
     PlaceKnob();
@@ -37,10 +37,10 @@ Routine UISwitcher::Slide()
 
 void UISwitcher::PlaceKnob()
 {
-    _pointer->setPosition({Target(), 0});
-    _background->setProperty("color", Value ? _onColor : _offColor);
-    if (_icon)
-        _icon->SetSource(Value ? _enableIcon : _disableIcon);
+    pointer->setPosition({Target(), 0});
+    background->setProperty("color", Value ? onColor : offColor);
+    if (icon)
+        icon->SetSource(Value ? enableIcon : disableIcon);
 }
 
 #include "moc_UISwitcher.cpp"

@@ -9,14 +9,14 @@ class UISwitcher : public Component
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* pointer MEMBER _pointer)
-    Q_PROPERTY(QQuickItem* background MEMBER _background)
-    Q_PROPERTY(QColor onColor MEMBER _onColor)
-    Q_PROPERTY(QColor offColor MEMBER _offColor)
-    Q_PROPERTY(Button* collision MEMBER _collision NOTIFY collisionChanged)
-    Q_PROPERTY(Sprite* icon MEMBER _icon)
-    Q_PROPERTY(QUrl enableIcon MEMBER _enableIcon)
-    Q_PROPERTY(QUrl disableIcon MEMBER _disableIcon)
+    Q_PROPERTY(QQuickItem* pointer MEMBER pointer)
+    Q_PROPERTY(QQuickItem* background MEMBER background)
+    Q_PROPERTY(QColor onColor MEMBER onColor)
+    Q_PROPERTY(QColor offColor MEMBER offColor)
+    Q_PROPERTY(Button* collision MEMBER collision NOTIFY collisionChanged)
+    Q_PROPERTY(Sprite* icon MEMBER icon)
+    Q_PROPERTY(QUrl enableIcon MEMBER enableIcon)
+    Q_PROPERTY(QUrl disableIcon MEMBER disableIcon)
     Q_PROPERTY(double distance MEMBER Distance NOTIFY distanceChanged)
 
 public:
@@ -41,13 +41,13 @@ private:
     Routine Slide();
     void PlaceKnob();
 
-    QQuickItem* _pointer = nullptr;
-    QQuickItem* _background = nullptr;
-    QColor _onColor = Qt::green;
-    QColor _offColor = Qt::darkGray;
-    Button* _collision = nullptr;
-    Sprite* _icon = nullptr;
-    QUrl _enableIcon;
-    QUrl _disableIcon;
+    QQuickItem* pointer = nullptr;
+    QQuickItem* background = nullptr;
+    QColor onColor = Qt::green;
+    QColor offColor = Qt::darkGray;
+    Button* collision = nullptr;
+    Sprite* icon = nullptr;
+    QUrl enableIcon;
+    QUrl disableIcon;
     Callback<> _onChange;
 };

@@ -80,7 +80,7 @@ TEST_F(DeviceHelpers, PermissionsAreAskedInTurnWhateverTheAnswers)
 TEST_F(DeviceHelpers, ACaptureIsAPngOfTheRigsProportionsAndLeavesTheRigHidden)
 {
     auto* rig = new QQuickItem(Stage::Instance().OverlayRoot());
-    AddComponent<CamShot>(rig)->Back = Qt::red;
+    AddComponent<CamShot>(rig)->back = Qt::red;
 
     for (const auto& [asked, made] : {std::pair{QSize(400, 800), QSize(400, 800)}, {QSize(3, 1), QSize(800, 266)}}) {
         const QByteArray png =
