@@ -64,6 +64,8 @@ void GameManager::Initialization(const GameConfig& config)
     if (std::exchange(_board->arrangeAgain, false))
         TransformVisualAllToH1();
     Position2Board();
+    // Counted at the start only: the score goes by it, and a count of every square that a piece was ever placed on
+    // would grow with each undo.
     _pieceCount = static_cast<int>(Rules::ReadEntries(chessEngine.c0_position).size());
     HideBlankPieces();
     CreateActiveParticles();
@@ -233,6 +235,7 @@ void GameManager::OnTimeIsUp(PlayerType side)
         return;
     // A spent move budget is the player's loss whichever side's budget ran out: the puzzle was not solved in time.
     const bool isWin = side == PlayerType::AiMove && _levelData.TimeType != TimeType::LimitCountMove;
+    // gameComplete tells the result here as well, and not a win for every flag that falls.
     EndMatch(isWin);
     _delayedEnd = StartRoutine(ShowWinLose());
 }
@@ -241,6 +244,7 @@ void GameManager::EndMatch(bool isWin)
 {
     _gameover = true;
     _dueResult = isWin;
+    // Left running, the clock would tick on under the result and could end the match a second time.
     _timeManager->PauseGame(true);
     DropHint();
     _quorin->Stop();

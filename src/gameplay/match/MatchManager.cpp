@@ -175,6 +175,7 @@ void MatchManager::TakeBackMove(int moves)
 {
     if (!_levelProgress)
         return;
+    // Counted in moves, and not as one entry of each side: a castling's two entries would leave its king's behind.
     while (moves > 0 && CountMove() > 0) {
         if (!RemoveNewestEntry().Castling)
             --moves;
@@ -221,6 +222,7 @@ void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int piece
                                RewardType rewardType, const HintPlanes& hintPlanes)
 {
     const PopupBase* top = UIManager->GetTopPopup();
+    // A result that is shown already has been scored, and scoring it again would add a daily score twice.
     if (!_levelProgress || (top && top->Type == UiElementType::PopupWinLose))
         return;
     if (isWin)
