@@ -56,6 +56,7 @@ void GameManager::Initialization(const GameConfig& config)
     if (!_isTutorial)
         StartRecord();
 
+    // The board is set up at once, and not on the match's first frame: that frame would show it empty and unturned.
     chessEngine.c0_side = _side;
     chessEngine.c0_start_FEN = _fen.toStdString();
     chessEngine.c0_set_start_position("");
