@@ -23,7 +23,8 @@ constexpr double ResultDelay = 2;
 
 bool CanResume(const LevelData& level, const LevelProgress& progress)
 {
-    // The last position of a solved level is the mate, from which it would be won again at once.
+    // The last position of a solved level is the mate, from which it would be won again at once. One that the rules
+    // cannot play, as from a damaged file, would leave a board that takes no move.
     if (!progress.IsStarted() || progress.IsFinished() || !Rules::IsPlayableFen(progress.LastFEN.toStdString()))
         return false;
     return !level.IsCustom || !progress._allMove.empty();
