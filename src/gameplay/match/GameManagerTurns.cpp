@@ -127,6 +127,7 @@ void GameManager::PlayEngineMove(const QString& answer)
     OnEngineAnswer(answer, false);
     ClearViewHint();
     HideSelectionMarker();
+    // A refused move was never played, and its squares and threats would mark a move that is not on the board.
     if (!isLegal)
         return;
 
