@@ -176,8 +176,9 @@ void GameManager::FinishAllMovements()
 
 void GameManager::MathChangeSend(const Movement& movement)
 {
-    // Known by the rook's mark: two movements in a row by one side, as when the engine plays its opening move again
-    // after an undo, are no castling.
+    // Known by the rook's mark, and recorded on its first frame. Told apart by the side that moved last and by the
+    // text of the last movement, the engine's opening move played again after an undo would be taken for a castling's
+    // rook, or for a movement that is recorded already.
     const bool castling = movement.Move.Suffix == Rules::CastlingMark;
     const PlayerType side = castling ? _lastMoveType : MoverOf(movement.Piece);
     const QString moved = QString::fromStdString(c0_convE777(movement.Move.From) + '-' + c0_convE777(movement.Move.To));
@@ -186,7 +187,7 @@ void GameManager::MathChangeSend(const Movement& movement)
         _matchManager->SetMoved(moved, side, movement.Piece, CurrentFEN(), castling);
 
     const bool isPlayer = side == PlayerType::PlayerMove;
-    // A movement that lands after the end must not start the stopped clock again.
+    // A movement recorded after the end, as when a flag fell as it began, must not start the stopped clock again.
     if (!castling && !_gameover) {
         if (isPlayer)
             _timeManager->SetMovePlayer();
