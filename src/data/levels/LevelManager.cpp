@@ -61,6 +61,7 @@ void LevelManager::OnPackDelivered(const LevelList& levels)
     ConstantGame::SetLevelCount(static_cast<int>(levels.size()));
 
     const QString today = Resolve<IClock>().Now().toString(AppSettings::LastDateFormat);
+    // Each delivery marks its own new levels: numbers kept from an earlier pack would mark levels that are not new.
     newLevelNumbers.clear();
     for (LevelList* list : {&LevelListHystory, &LevelListOtherLight, &LevelListOtherMedium, &LevelListOtherHard})
         SetNewLevelFromDownList(*list, today);

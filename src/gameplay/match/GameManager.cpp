@@ -23,7 +23,8 @@ constexpr double ResultDelay = 2;
 
 bool CanResume(const LevelData& level, const LevelProgress& progress)
 {
-    // The last position of a solved level is the mate, from which it would be won again at once.
+    // The last position of a solved level is the mate, from which it would be won again at once. One that the rules
+    // cannot play, as from a damaged file, would leave a board that takes no move.
     if (!progress.IsStarted() || progress.IsFinished() || !Rules::IsPlayableFen(progress.LastFEN.toStdString()))
         return false;
     return !level.IsCustom || !progress._allMove.empty();
@@ -56,6 +57,7 @@ void GameManager::Initialization(const GameConfig& config)
     if (!_isTutorial)
         StartRecord();
 
+    // The board is set up at once, and not on the match's first frame: that frame would show it empty and unturned.
     chessEngine.c0_side = _side;
     chessEngine.c0_start_FEN = _fen.toStdString();
     chessEngine.c0_set_start_position("");
@@ -64,6 +66,8 @@ void GameManager::Initialization(const GameConfig& config)
     if (std::exchange(_board->arrangeAgain, false))
         TransformVisualAllToH1();
     Position2Board();
+    // Counted at the start only: the score goes by it, and a count of every square that a piece was ever placed on
+    // would grow with each undo.
     _pieceCount = static_cast<int>(Rules::ReadEntries(chessEngine.c0_position).size());
     HideBlankPieces();
     CreateActiveParticles();
@@ -233,6 +237,7 @@ void GameManager::OnTimeIsUp(PlayerType side)
         return;
     // A spent move budget is the player's loss whichever side's budget ran out: the puzzle was not solved in time.
     const bool isWin = side == PlayerType::AiMove && _levelData.TimeType != TimeType::LimitCountMove;
+    // gameComplete tells the result here as well, and not a win for every flag that falls.
     EndMatch(isWin);
     _delayedEnd = StartRoutine(ShowWinLose());
 }
@@ -241,6 +246,7 @@ void GameManager::EndMatch(bool isWin)
 {
     _gameover = true;
     _dueResult = isWin;
+    // Left running, the clock would tick on under the result and could end the match a second time.
     _timeManager->PauseGame(true);
     DropHint();
     _quorin->Stop();

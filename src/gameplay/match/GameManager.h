@@ -5,6 +5,7 @@
 #include "gameplay/board/ObjectsStorage.h"
 #include "gameplay/match/GameConfig.h"
 #include "gameplay/match/RewardType.h"
+#include "platform/engine/FrameLoop.h"
 
 #include <QVector3D>
 
@@ -92,7 +93,10 @@ public:
     /// The place of a piece among those that a pawn may become: queen, rook, bishop and knight. -1 for any other.
     static int PromotePawn(GameRulesType type);
     /// The frames that an animation of so many seconds gets, which are never fewer than `minimum`.
-    static int GetTimeDelta(int minimum, double seconds);
+    static constexpr int GetTimeDelta(int minimum, double seconds)
+    {
+        return std::max(minimum, static_cast<int>(FrameLoop::DeltaTime * minimum / seconds));
+    }
     /// Where a copy of the template with this name stands on a square.
     QVector3D PiecePosition(const QString& word, Rules::Square square) const;
 
@@ -213,7 +217,7 @@ private:
     BasePlane* PlaneOf(Rules::Square square) const;
     void ClearViewHint();
     void SetViewHint(Rules::Square square, bool engineStep);
-    void SetViewMove(const Rules::ListedMove& move);
+    void SetViewMove(Rules::Square from, Rules::Square to);
     void SetViewCheck(char colour);
     void SetViewHelp(const Rules::ListedMove& move);
     void SetViewThinking(bool enable, bool fast = false);
@@ -259,7 +263,9 @@ private:
     /// The frames left of the selected piece's lift, and of the movement under way.
     int _drag1Animator = 0;
     int _moveAnimator = 0;
-    std::optional<Rules::ListedMove> _lastMovement;
+    /// The squares of the movement that was animated last.
+    std::optional<Rules::Square> _moveFrom;
+    std::optional<Rules::Square> _moveTo;
     PlayerType _lastMoveType = PlayerType::PlayerMove;
 
     /// The routine that runs the match frame by frame.

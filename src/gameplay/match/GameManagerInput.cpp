@@ -11,6 +11,8 @@ using Rules::Square;
 namespace {
 
 constexpr std::array PromotionLetters{Rules::Queen, Rules::Rook, Rules::Bishop, Rules::Knight};
+/// What the frame time is divided by for the countdown of a lift.
+constexpr double LiftSpan = 3;
 
 } // namespace
 
@@ -66,7 +68,9 @@ void GameManager::Select(Square square)
     if (_drag1Animator > 0)
         return;
     _drag1At = square;
-    _drag1Animator = AnimationFrames;
+    // The lift rises for half its countdown and sinks for the other half, which the game's fixed frame time gives.
+    static_assert(GetTimeDelta(AnimationFrames, LiftSpan) == AnimationFrames);
+    _drag1Animator = GetTimeDelta(AnimationFrames, LiftSpan);
     _dragParticleActive->SetPlace(PiecePosition(BoardNames::SelectionMarker, square));
     _dragParticleActive->setVisible(true);
     DebugLogger::Log(
@@ -100,6 +104,7 @@ Routine GameManager::PlayPromotion(Square from, Square to)
 
 void GameManager::PlayMove(Square from, Square to, char promotion)
 {
+    // A hint that is still on its way was asked for in the position before, and would show a move that no longer fits.
     DropHint();
     chessEngine.c0_become_from_engine = promotion;
     chessEngine.c0_move_to(c0_convE777(from), c0_convE777(to));

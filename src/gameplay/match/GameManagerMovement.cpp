@@ -7,7 +7,6 @@
 #include "gameplay/match/GameManager.h"
 #include "gameplay/match/MatchManager.h"
 #include "gameplay/match/TimeManager.h"
-#include "platform/engine/FrameLoop.h"
 
 using Rules::Square;
 
@@ -17,6 +16,8 @@ namespace {
 constexpr int CaptureFrame = 4;
 constexpr float LiftStep = 0.06F;
 constexpr float JumpStep = 0.2F;
+/// What the frame time is divided by for the countdown of a movement.
+constexpr double MoveSpan = 4;
 
 /// A jump starts high, sinks slowly and drops at the end.
 float JumpHeight(int countdown)
@@ -32,11 +33,6 @@ bool IsKind(GameTypeEnum piece, GameTypeEnum whiteKind)
 
 } // namespace
 
-int GameManager::GetTimeDelta(int minimum, double seconds)
-{
-    return std::max(minimum, static_cast<int>(FrameLoop::DeltaTime * minimum / seconds));
-}
-
 void GameManager::DoPieceMovements()
 {
     LiftSelectedPiece();
@@ -46,7 +42,9 @@ void GameManager::DoPieceMovements()
         return;
     }
     if (_moveAnimator <= 0) {
-        _moveAnimator = AnimationFrames;
+        // The steps below count on the full countdown, which the game's fixed frame time gives.
+        static_assert(GetTimeDelta(AnimationFrames, MoveSpan) == AnimationFrames);
+        _moveAnimator = GetTimeDelta(AnimationFrames, MoveSpan);
         _drag1Animator = 0;
         return;
     }
@@ -163,7 +161,8 @@ void GameManager::FinishMovement(const Movement& movement, BoardNode* piece)
         Destroy(piece);
         CreatePiece(PieceLongType(move.Suffix, chessEngine.c0_D_what_at(c0_convE777(move.To)).front()), move.To);
     }
-    _lastMovement = move;
+    _moveFrom = move.From;
+    _moveTo = move.To;
     chessEngine.c0_moves2do.erase(0, move.Text().size());
     chessEngine.c0_moving = !chessEngine.c0_moves2do.empty();
 }
@@ -177,6 +176,9 @@ void GameManager::FinishAllMovements()
 
 void GameManager::MathChangeSend(const Movement& movement)
 {
+    // Known by the rook's mark, and recorded on its first frame. Told apart by the side that moved last and by the
+    // text of the last movement, the engine's opening move played again after an undo would be taken for a castling's
+    // rook, or for a movement that is recorded already.
     const bool castling = movement.Move.Suffix == Rules::CastlingMark;
     const PlayerType side = castling ? _lastMoveType : MoverOf(movement.Piece);
     const QString moved = QString::fromStdString(c0_convE777(movement.Move.From) + '-' + c0_convE777(movement.Move.To));
@@ -185,6 +187,7 @@ void GameManager::MathChangeSend(const Movement& movement)
         _matchManager->SetMoved(moved, side, movement.Piece, CurrentFEN(), castling);
 
     const bool isPlayer = side == PlayerType::PlayerMove;
+    // A movement recorded after the end, as when a flag fell as it began, must not start the stopped clock again.
     if (!castling && !_gameover) {
         if (isPlayer)
             _timeManager->SetMovePlayer();

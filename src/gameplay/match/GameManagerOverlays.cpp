@@ -49,11 +49,11 @@ void GameManager::SetViewHint(Square square, bool engineStep)
     }
 }
 
-void GameManager::SetViewMove(const Rules::ListedMove& move)
+void GameManager::SetViewMove(Square from, Square to)
 {
     if (!AppSettings::IsShowMove())
         return;
-    for (const Square square : {move.From, move.To})
+    for (const Square square : {from, to})
         PlaneOf(square)->SetView(View::Select, false);
 }
 

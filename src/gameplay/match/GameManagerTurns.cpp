@@ -30,6 +30,8 @@ void GameManager::DoEngineMovements()
 {
     // The record says whose turn it is, as it does for the screen and the clocks.
     chessEngine.c0_waitmove = !IsAIMove();
+    // Each position is judged once, and not only while no check is shown: a check in answer to a check would
+    // otherwise be neither marked nor announced.
     if (!_gameover && !_isPositionJudged && _moveAnimator <= JudgingFrame)
         JudgePosition();
     if (IsAnimating())
@@ -49,8 +51,8 @@ void GameManager::DoEngineMovements()
 
     if (_engineStatus == EngineStatus::Idle) {
         _engineStatus = EngineStatus::TurnDetected;
-        if (_lastMovement)
-            SetViewMove(*_lastMovement);
+        if (_moveFrom && _moveTo)
+            SetViewMove(*_moveFrom, *_moveTo);
     } else if (_engineStatus == EngineStatus::Requesting) {
         RequestMove();
     }
@@ -95,6 +97,7 @@ void GameManager::EngineAnswer(const QString& answer, bool isHelp)
         ShowHint(answer);
         return;
     }
+    // An answer that comes after the end, as when the engine's flag fell while it thought, is not played.
     if (_gameover)
         return;
 
@@ -124,6 +127,7 @@ void GameManager::PlayEngineMove(const QString& answer)
     OnEngineAnswer(answer, false);
     ClearViewHint();
     HideSelectionMarker();
+    // A refused move was never played, and its squares and threats would mark a move that is not on the board.
     if (!isLegal)
         return;
 
@@ -131,7 +135,7 @@ void GameManager::PlayEngineMove(const QString& answer)
     chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
     SetViewHint(move->To, true);
     chessEngine.c0_sidemoves = -chessEngine.c0_sidemoves;
-    SetViewMove(*move);
+    SetViewMove(move->From, move->To);
 }
 
 void GameManager::EngineFailed()
@@ -146,7 +150,7 @@ void GameManager::EngineFailed()
 void GameManager::GetHelpMove()
 {
     if (!IsPlayerToMove()) {
-        onEngineAnswer.Raise({}, true);
+        OnEngineAnswer({}, true);
         return;
     }
     _isWaitHelp = true;
@@ -156,6 +160,8 @@ void GameManager::GetHelpMove()
 
 void GameManager::ShowHint(const QString& answer)
 {
+    // The flag goes as the hint comes, and not at the engine's next answer: it says that a hint is awaited, and one
+    // that nobody awaits any longer, overtaken by a move or an undo, is not shown.
     if (!std::exchange(_isWaitHelp, false))
         return;
     ++_boostUsedCount;
@@ -165,7 +171,7 @@ void GameManager::ShowHint(const QString& answer)
     const auto move = ParseAnswer(answer);
     if (move)
         SetViewHelp(*move);
-    onEngineAnswer.Raise(move ? answer : QString(), true);
+    OnEngineAnswer(move ? answer : QString(), true);
 }
 
 void GameManager::DropHint()
@@ -174,7 +180,7 @@ void GameManager::DropHint()
         return;
     _quorin->Stop();
     SetViewThinking(false);
-    onEngineAnswer.Raise({}, true);
+    OnEngineAnswer({}, true);
 }
 
 void GameManager::MoveBack(const Callback<>& onDone)
@@ -189,6 +195,8 @@ void GameManager::MoveBack(const Callback<>& onDone)
     DropHint();
     ClearViewHint();
     HideSelectionMarker();
+    // The record and the clock follow as the rules take the moves back, by as many as they do: where the engine
+    // opened the game, its first move goes back alone, and the player's budget must not grow for it.
     _takeBackFlag = true;
     onDone();
 }
@@ -197,7 +205,7 @@ void GameManager::RollBackAction()
 {
     if (!std::exchange(_takeBackFlag, false))
         return;
-    // The player's time may have run out since the undo was accepted.
+    // The player's time may have run out since the undo was accepted: the match goes on, and that result is dropped.
     if (std::exchange(_gameover, false))
         _timeManager->PauseGame(false);
     _dueResult.reset();
@@ -215,7 +223,8 @@ void GameManager::RollBackAction()
     _timeManager->TakeBackMove(playerMoves, 1);
 
     _isPositionJudged = false;
-    _lastMovement.reset();
+    _moveFrom.reset();
+    _moveTo.reset();
     _drag1At.reset();
     ClearViewHint();
     RemovePieces();

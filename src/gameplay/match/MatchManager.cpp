@@ -177,6 +177,7 @@ void MatchManager::TakeBackMove(int moves)
 {
     if (!_levelProgress)
         return;
+    // Counted in moves, and not as one entry of each side: a castling's two entries would leave its king's behind.
     while (moves > 0 && CountMove() > 0) {
         if (!RemoveNewestEntry().Castling)
             --moves;
@@ -223,6 +224,7 @@ void MatchManager::WinLoseGame(const LevelData& levelData, bool isWin, int piece
                                RewardType rewardType, const HintPlanes& hintPlanes)
 {
     const PopupBase* top = UIManager->GetTopPopup();
+    // A result that is shown already has been scored, and scoring it again would add a daily score twice.
     if (!_levelProgress || (top && top->Type == UiElementType::PopupWinLose))
         return;
     // The record may have grown since the win was kept, by the capture or the castling rook of its last move.

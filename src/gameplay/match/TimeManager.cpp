@@ -137,6 +137,8 @@ void TimeManager::TakeBackMove(int playerMoves, int aiMoves)
 {
     if (!IsLimited())
         return;
+    // By the moves that were taken back, and not one to each side: where the engine opened the game its first move
+    // may go back alone, and then the player gains no move and the clock turns to the engine.
     if (CountsMoves()) {
         _levelProgress->PlayerMove = std::min(_levelProgress->PlayerMove + playerMoves, _levelData.PlayerMove);
         _levelProgress->AIMove = std::min(_levelProgress->AIMove + aiMoves, _levelData.PlayerMove);
@@ -160,7 +162,7 @@ void TimeManager::Update()
         return;
     }
     // Counted in whole frames, which do not drift as a sum of frame times would.
-    if (++_framesSinceTick >= FrameLoop::FramesIn(interpolationPeriod))
+    if (++time >= FrameLoop::FramesIn(interpolationPeriod))
         Tick();
 }
 
@@ -172,7 +174,7 @@ void TimeManager::Tick()
         return;
     DebugLogger::Log(QString("time = %1").arg(std::exchange(lastSecond, second)));
 
-    _framesSinceTick = 0;
+    time = 0;
     ++TimeForStep;
     OnTimeChangePlayer(_timeToMove, --timeToSubtract);
     if (timeToSubtract <= 0) {

@@ -77,7 +77,8 @@ private:
     double timeGame = 0;
     /// The seconds of the delay that are still to pass before the clock counts.
     double WaitBeforeStartTime = 0;
-    int _framesSinceTick = 0;
+    /// The frame time since the last tick, in frames.
+    int time = 0;
     /// The wall clock's second at the last tick.
     int lastSecond = -1;
 };

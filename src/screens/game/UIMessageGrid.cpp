@@ -92,7 +92,8 @@ void UIMessageGrid::Refresh()
                                                                          {{"objectName", move.Move()}}));
         _rows.back()->Init(turns, move);
     }
-    // The list rests at its newest move.
+    // The list rests at its newest move: turned back to its start, it would hide the move just played once it is
+    // longer than its view.
     _scroll->SetPosition(1);
 }
 
