@@ -2,6 +2,7 @@
 
 #include "framework/base/IPopupSounds.h"
 #include "platform/engine/SceneObject.h"
+#include "screens/wallet/UIUserPanel.h"
 
 #include <algorithm>
 
@@ -15,19 +16,25 @@ QPointF CentreInScene(const QQuickItem& item)
     return item.mapToItem(Stage::Instance().UiRoot(), item.boundingRect().center());
 }
 
-/// That of the topmost wallet in sight, since a popup may show one of its own.
-QPointF CounterPosition(RewardIcon icon)
+/// The symbol of the topmost wallet in sight, since a popup may show one of its own; null when none is in sight.
+QQuickItem* TopCounter(RewardIcon icon)
 {
-    const QQuickItem* root = Stage::Instance().UiRoot();
-    QList<QQuickItem*> layers = root->childItems();
+    QList<QQuickItem*> layers = Stage::Instance().UiRoot()->childItems();
     std::ranges::stable_sort(layers, {}, &QQuickItem::z);
     std::ranges::reverse(layers);
     for (QQuickItem* layer : std::as_const(layers)) {
-        const auto* counter = FindByName<QQuickItem>(layer, CounterNames[static_cast<int>(icon)]);
+        auto* counter = FindByName<QQuickItem>(layer, CounterNames[static_cast<int>(icon)]);
         if (counter && counter->isVisible())
-            return CentreInScene(*counter);
+            return counter;
     }
-    return {root->width() / 2, 0};
+    return nullptr;
+}
+
+QPointF CounterPosition(RewardIcon icon)
+{
+    if (const QQuickItem* counter = TopCounter(icon))
+        return CentreInScene(*counter);
+    return {Stage::Instance().UiRoot()->width() / 2, 0};
 }
 
 } // namespace
@@ -48,6 +55,15 @@ void FlyingReward::Init(int index)
     _key->setVisible(icon == RewardIcon::Key);
     _coins->setVisible(icon == RewardIcon::Coins);
     currentPos = CounterPosition(icon);
+}
+
+void FlyingReward::PulseCounter(RewardIcon icon)
+{
+    if (icon == RewardIcon::Score)
+        return;
+    const QQuickItem* symbol = TopCounter(icon);
+    if (auto* panel = symbol ? symbol->parentItem()->findChild<UIUserPanel*>() : nullptr)
+        panel->Pulse();
 }
 
 void FlyingReward::Fly(const Course& course, Callback<> complete)

@@ -33,6 +33,8 @@ public:
     void Init(int index);
     /// Flies to the counter that Init chose, and runs `complete` when the icon has shrunk there.
     virtual void MoveToTarget(Callback<> complete) = 0;
+    /// Lets the topmost counter of that currency in sight pulse, as an icon lands on it.
+    static void PulseCounter(RewardIcon icon);
 
 protected:
     /// The times are in seconds from the start.

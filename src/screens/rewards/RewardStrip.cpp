@@ -41,11 +41,17 @@ void RewardStrip::ShowEffect(int index)
     const UIFlyReward* instance = UIFlyReward::Instance();
     if (!slot || !instance)
         return;
-    // The slot pays nothing when its icon lands, since a kill during the flight lost the reward for good: the win
-    // and its doubling are paid the moment they are won (MatchManager::KeepWin, PopupWinLose::PayDouble).
     UIFlyReward* flight = instance->Copy(*slot->iconReward, nullptr);
     flight->Init(index);
-    flight->MoveToTarget({});
+    flight->MoveToTarget({this, [this, index] { SetReward(index); }});
+}
+
+void RewardStrip::SetReward(int index)
+{
+    // The slot pays nothing when its icon lands, since a kill during the flight lost the reward for good: the win
+    // and its doubling are paid the moment they are won (MatchManager::KeepWin, PopupWinLose::PayDouble). The
+    // landing only shows the counter taking it in.
+    FlyingReward::PulseCounter(static_cast<RewardIcon>(index));
 }
 
 Routine RewardStrip::Pop(int index, double delay)

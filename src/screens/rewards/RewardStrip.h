@@ -60,6 +60,8 @@ protected:
     void SetRewardView(int index, double delay);
     /// Sends the icon of slot `index` to its counter in the wallet.
     void ShowEffect(int index);
+    /// The end of a slot's flight.
+    void SetReward(int index);
 
     QQuickItem* progressPanel = nullptr;
 

@@ -58,10 +58,7 @@ void Goods::Credit() const
     UserStorage::Instance().ModifyBoostType(CurrencyOf(Type).Boost, Count);
 }
 
-void Goods::Present(const std::function<void()>& complete) const
+void Goods::Present() const
 {
-    // The wallet owns the callback, since whatever sold or gave the goods has closed by the time that they land.
-    UIManager::Instance()
-        .CreateNewUIElement<PopupReward>(UiElementType::PopupReward)
-        ->Initialized(Type, Count, {&UserStorage::Instance(), complete});
+    UIManager::Instance().CreateNewUIElement<PopupReward>(UiElementType::PopupReward)->Initialized(Type, Count, {});
 }

@@ -12,8 +12,8 @@ struct Goods
 
     QUrl Picture() const;
     void Credit() const;
-    /// Shows the reward popup, which runs `complete` once: when its icon lands, or when it is cut short.
-    void Present(const std::function<void()>& complete) const;
+    /// Shows the reward popup, whose icon flies to the wallet that has already been paid.
+    void Present() const;
 
     DailyRewardType Type = DailyRewardType::Helper;
     int Count = 0;

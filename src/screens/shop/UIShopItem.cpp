@@ -1,6 +1,7 @@
 #include "screens/shop/UIShopItem.h"
 
 #include "framework/popups/UIManager.h"
+#include "platform/storage/SaveJournal.h"
 #include "screens/shop/PopupShop.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -49,17 +50,21 @@ void UIShopItem::OnBuyClick()
     UserStorage& wallet = UserStorage::Instance();
     AnalyticsManager::Instance().TryExchangeShopCoins(_typeProduct);
     AnalyticsManager::Instance().ExchangeShopCoins(_typeProduct, wallet.Coins() >= price);
-    if (!wallet.ModifyBoostType(UserStorage::UserBoostType::Coins, -price)) {
-        PopupShop::ShowNoCoinsDialog({UIManager, ReopenShop});
-        return;
+    {
+        // The goods are paid with the price, not when their icon lands: a kill during the flight took the coins and
+        // never delivered what they bought.
+        const SaveJournal::Together together;
+        if (!wallet.ModifyBoostType(UserStorage::UserBoostType::Coins, -price)) {
+            PopupShop::ShowNoCoinsDialog({UIManager, ReopenShop});
+            return;
+        }
+        _config.Reward().Credit();
+        for (const ShopSubConfig& extra : _config.shopSubConfig)
+            extra.Reward().Credit();
     }
 
     _onSuccess();
-    _config.Reward().Present([offer = _config] {
-        offer.Reward().Credit();
-        for (const ShopSubConfig& extra : offer.shopSubConfig)
-            extra.Reward().Credit();
-    });
+    _config.Reward().Present();
 }
 
 #include "moc_UIShopItem.cpp"

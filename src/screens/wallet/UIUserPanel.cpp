@@ -14,7 +14,7 @@ void UIUserPanel::Awake()
 {
     Event<>& changed = UserStorage::Instance().*ChangeEvents.at(static_cast<size_t>(_type));
     changed.Subscribe(this, [this] {
-        _pingPong->Run();
+        Pulse();
         ShowCount();
     });
     ShowCount();

@@ -14,6 +14,8 @@ class UIUserPanel : public BehaviourHelper
     Q_PROPERTY(UIPingPong* pingPong MEMBER _pingPong)
 
 public:
+    void Pulse() { _pingPong->Run(); }
+
     /// UserStorage::UserBoostType, for templates.
     enum class Currency
     {

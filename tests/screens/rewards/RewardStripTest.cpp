@@ -43,7 +43,7 @@ TEST_F(RewardStrip, OneWithoutTheSlotOfTheDaysRewardShowsTheRestAndPaysNothing)
     EXPECT_EQ(Game.TextOf("SlotScore/Amount"), "+50");
 }
 
-TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwn)
+TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwnAndLetsTheCounterPulseWhereItLands)
 {
     UIFlyReward* const original = UIFlyReward::Instance();
     ASSERT_TRUE(original);
@@ -59,8 +59,21 @@ TEST_F(RewardStrip, FliesCopiesOfTheScenesTemplateWhichStaysItsOwn)
     strip.Init(CoinDay, 50, false);
     Game.WaitUntil([&] { return Game.IsShown("FlyingReward"); }, 2);
     EXPECT_EQ(UIFlyReward::Instance(), original);
-    Game.WaitUntil([&] { return !Game.IsShown("FlyingReward"); }, 3);
+    const QQuickItem& counter = Game.Get("WalletCoins");
+    double largest = counter.scale();
+    Game.WaitUntil(
+        [&] {
+            largest = std::max(largest, counter.scale());
+            return !Game.IsShown("FlyingReward");
+        },
+        3);
+    // The pulse may come just after the copy has gone.
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.Step();
+        largest = std::max(largest, counter.scale());
+    }
     EXPECT_EQ(before.Gained(), Wallet{}) << "nothing is paid where it lands";
+    EXPECT_GT(largest, 1.1) << "the coins' counter takes the icon in";
     EXPECT_EQ(UIFlyReward::Instance(), original);
 }
 

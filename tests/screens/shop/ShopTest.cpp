@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShopTest, SellsForExactlyThePriceAndDeliversWithTheFlyingIcon)
+TEST_F(ShopTest, SellsForExactlyThePriceAndDeliversAtOnceWhileTheIconFlies)
 {
     Start({{"start_coin_count", "99"}});
     Buy(1);
@@ -70,9 +70,19 @@ TEST_F(ShopTest, SellsForExactlyThePriceAndDeliversWithTheFlyingIcon)
     Wallet().SetCoins(100);
     Buy(1);
     EXPECT_FALSE(game.IsShown("PopupShop"));
+    EXPECT_TRUE(game.IsShown("PopupReward"));
+    // The price and the goods are on the disk together, as a kill while the icon flies would leave them.
+    QTemporaryDir killed;
+    game.CopyDataTo(killed.path());
     EXPECT_EQ(Wallet().Coins(), 0);
-    EXPECT_EQ(Wallet().KeyCount(), 3);
+    EXPECT_EQ(Wallet().KeyCount(), 15);
     game.Wait(5);
+    EXPECT_EQ(Wallet().KeyCount(), 15);
+
+    game.Stop();
+    game.Options.Folders = AppFolders::Standard(killed.path());
+    game.Start();
+    EXPECT_EQ(Wallet().Coins(), 0);
     EXPECT_EQ(Wallet().KeyCount(), 15);
 }
 
