@@ -47,7 +47,10 @@ bool PopupReward::ShowReward(DailyRewardType type, int count, Callback<> complet
             return payment->Settle();
         UIFlyDaily* flight = instance->Copy(*picture, payment);
         flight->Init(static_cast<int>(icon));
-        flight->MoveToTarget({payment.Get(), [payment] { payment->Settle(); }});
+        flight->MoveToTarget({payment.Get(), [payment, icon] {
+                                  FlyingReward::PulseCounter(icon);
+                                  payment->Settle();
+                              }});
     });
     return true;
 }

@@ -18,8 +18,8 @@ class PopupReward : public PopupBase
     Q_PROPERTY(QQuickItem* energyReward MEMBER energyReward)
 
 public:
-    /// `complete` credits the reward, and its owner must outlive the scene. It runs exactly once: when the icon
-    /// arrives, or at once when the flight is cut short. A reward that was credited already passes none.
+    /// `complete`, whose owner must outlive the scene, runs exactly once: when the icon arrives, or at once when the
+    /// flight is cut short. The game's own rewards are in the wallet before they are shown, and pass none.
     void Initialized(DailyRewardType type, int count, Callback<> complete);
     /// The same for a gift of the daily offer, whose flight is heard only as it sets off.
     void Initialized(const DailyOfferManager::DailyConfig& config, Callback<> complete);

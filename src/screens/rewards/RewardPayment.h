@@ -3,8 +3,8 @@
 #include "platform/engine/Callback.h"
 #include "platform/engine/Component.h"
 
-/// A reward that the player has earned and that is still on its way to the wallet. It is paid exactly once: when it is
-/// settled, when the object that holds it goes, or when the application is left, whichever comes first.
+/// What is owed at the end of a reward's flight. It is paid exactly once: when it is settled, when the object that
+/// holds it goes, or when the application is left, whichever comes first.
 class RewardPayment : public Component
 {
 public:
