@@ -13,82 +13,31 @@
 
 namespace {
 
-// The values as Initialize sets them.
-QString InitialSavesPath()
-{
-    return Resolve<AppFolders>().Data + "/Saves/";
-}
-
-QString InitialSavesCustomPath()
-{
-    return Resolve<AppFolders>().Data + "/Saves/Custom/";
-}
-
-QString InitialSavesAvatarPath()
-{
-    return Resolve<AppFolders>().Data + "/Saves/Avatar/";
-}
-
-QString InitialSavesOtherPath()
-{
-    return Resolve<AppFolders>().Data + "/Saves/Other/";
-}
-
-QString InitialLevelsPath()
-{
-    return Resolve<AppFolders>().Shipped + "/Levels/";
-}
-
-QString InitialShippedDataPath()
-{
-    return Resolve<AppFolders>().Shipped + "/";
-}
-
-QString InitialLevelsFile()
-{
-    return "Levels.bin";
-}
-
-QString InitialDailyFile()
-{
-    return "daily.bin";
-}
-
-QString InitialNewLockitFile()
-{
-    return "localization.bin";
-}
-
-QString InitialOneLangLockitFile()
-{
-    return "localization_{0}.bin";
-}
-
-QString InitialHost()
-{
-    return Resolve<Configuration>().DataServer;
-}
-
-QString InitialAppURL()
-{
-    return Resolve<Configuration>().StorePage;
-}
+/// The values as Initialize sets them, in the order of AppPath::Property.
+constexpr std::array<QString (*)(), AppPath::PropertyCount> InitialValues{
+    [] { return Resolve<AppFolders>().Data + "/Saves/"; },
+    [] { return Resolve<AppFolders>().Data + "/Saves/Custom/"; },
+    [] { return Resolve<AppFolders>().Data + "/Saves/Avatar/"; },
+    [] { return Resolve<AppFolders>().Data + "/Saves/Other/"; },
+    [] { return Resolve<AppFolders>().Shipped + "/Levels/"; },
+    [] { return Resolve<AppFolders>().Shipped + "/"; },
+    [] { return QString("Levels.bin"); },
+    [] { return QString("daily.bin"); },
+    [] { return QString("localization.bin"); },
+    [] { return QString("localization_{0}.bin"); },
+    [] { return Resolve<Configuration>().DataServer; },
+    [] { return Resolve<Configuration>().StorePage; },
+};
 
 } // namespace
 
 void AppPath::Initialize()
 {
-    SetShippedDataPath(InitialShippedDataPath());
-    SetNewLockitFile(InitialNewLockitFile());
-    SetOneLangLockitFile(InitialOneLangLockitFile());
-    SetLevelsFile(InitialLevelsFile());
-    SetDailyFile(InitialDailyFile());
-    SetHost(InitialHost());
-    SetSavesPath(InitialSavesPath());
-    SetLevelsPath(InitialLevelsPath());
-    SetSavesCustomPath(InitialSavesCustomPath());
-    SetSavesAvatarPath(InitialSavesAvatarPath());
-    SetSavesOtherPath(InitialSavesOtherPath());
+    // In the order in which the values are documented to be set; the store page's address is set when first read.
+    for (const Property property :
+         {ShippedDataPathValue, NewLockitFileValue, OneLangLockitFileValue, LevelsFileValue, DailyFileValue, HostValue,
+          SavesPathValue, LevelsPathValue, SavesCustomPathValue, SavesAvatarPathValue, SavesOtherPathValue})
+        Write(property, InitialValues[property]());
 
     try {
         for (const QString& folder : {SavesPath(), SavesCustomPath(), SavesAvatarPath(), SavesOtherPath()}) {
@@ -106,12 +55,12 @@ void AppPath::Initialize()
     DebugLogger::Log("[Init] AppPath complete");
 }
 
-QString AppPath::Read(Property property, QString (*initial)())
+QString AppPath::Read(Property property)
 {
     const AppPath* paths = Container::Exists() ? TryResolve<AppPath>() : nullptr;
     if (paths && paths->_values[property])
         return *paths->_values[property];
-    return initial();
+    return InitialValues[property]();
 }
 
 void AppPath::Write(Property property, QString value)
@@ -119,131 +68,11 @@ void AppPath::Write(Property property, QString value)
     Resolve<AppPath>()._values[property] = std::move(value);
 }
 
-QString AppPath::SavesPath()
-{
-    return Read(SavesPathValue, InitialSavesPath);
-}
-
-void AppPath::SetSavesPath(QString value)
-{
-    Write(SavesPathValue, std::move(value));
-}
-
-QString AppPath::SavesCustomPath()
-{
-    return Read(SavesCustomPathValue, InitialSavesCustomPath);
-}
-
-void AppPath::SetSavesCustomPath(QString value)
-{
-    Write(SavesCustomPathValue, std::move(value));
-}
-
-QString AppPath::SavesAvatarPath()
-{
-    return Read(SavesAvatarPathValue, InitialSavesAvatarPath);
-}
-
-void AppPath::SetSavesAvatarPath(QString value)
-{
-    Write(SavesAvatarPathValue, std::move(value));
-}
-
-QString AppPath::SavesOtherPath()
-{
-    return Read(SavesOtherPathValue, InitialSavesOtherPath);
-}
-
-void AppPath::SetSavesOtherPath(QString value)
-{
-    Write(SavesOtherPathValue, std::move(value));
-}
-
-QString AppPath::LevelsPath()
-{
-    return Read(LevelsPathValue, InitialLevelsPath);
-}
-
-void AppPath::SetLevelsPath(QString value)
-{
-    Write(LevelsPathValue, std::move(value));
-}
-
-QString AppPath::ShippedDataPath()
-{
-    return Read(ShippedDataPathValue, InitialShippedDataPath);
-}
-
-void AppPath::SetShippedDataPath(QString value)
-{
-    Write(ShippedDataPathValue, std::move(value));
-}
-
 QString AppPath::ShownShippedFile(const QString& name)
 {
     constexpr QChar LeftToRightIsolate(0x2066);
     constexpr QChar PopDirectionalIsolate(0x2069);
     return LeftToRightIsolate + QDir::toNativeSeparators(ShippedDataPath() + name) + PopDirectionalIsolate;
-}
-
-QString AppPath::LevelsFile()
-{
-    return Read(LevelsFileValue, InitialLevelsFile);
-}
-
-void AppPath::SetLevelsFile(QString value)
-{
-    Write(LevelsFileValue, std::move(value));
-}
-
-QString AppPath::DailyFile()
-{
-    return Read(DailyFileValue, InitialDailyFile);
-}
-
-void AppPath::SetDailyFile(QString value)
-{
-    Write(DailyFileValue, std::move(value));
-}
-
-QString AppPath::NewLockitFile()
-{
-    return Read(NewLockitFileValue, InitialNewLockitFile);
-}
-
-void AppPath::SetNewLockitFile(QString value)
-{
-    Write(NewLockitFileValue, std::move(value));
-}
-
-QString AppPath::OneLangLockitFile()
-{
-    return Read(OneLangLockitFileValue, InitialOneLangLockitFile);
-}
-
-void AppPath::SetOneLangLockitFile(QString value)
-{
-    Write(OneLangLockitFileValue, std::move(value));
-}
-
-QString AppPath::Host()
-{
-    return Read(HostValue, InitialHost);
-}
-
-void AppPath::SetHost(QString value)
-{
-    Write(HostValue, std::move(value));
-}
-
-QString AppPath::AppURL()
-{
-    return Read(AppURLValue, InitialAppURL);
-}
-
-void AppPath::SetAppURL(QString value)
-{
-    Write(AppURLValue, std::move(value));
 }
 
 QString AppPath::LockitFileOf(QString locale)

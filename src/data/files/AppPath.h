@@ -17,45 +17,63 @@
 class AppPath : public IInitializable
 {
 public:
+    /// The values that a getter and a setter share.
+    enum Property
+    {
+        SavesPathValue,
+        SavesCustomPathValue,
+        SavesAvatarPathValue,
+        SavesOtherPathValue,
+        LevelsPathValue,
+        ShippedDataPathValue,
+        LevelsFileValue,
+        DailyFileValue,
+        NewLockitFileValue,
+        OneLangLockitFileValue,
+        HostValue,
+        AppURLValue,
+        PropertyCount
+    };
+
     static constexpr const char* LevelListFile = "list.save";
     static constexpr const char* UserDataFile = "UserData.dat";
 
     /// Sets every value, makes the save folders and counts the custom levels.
     void Initialize() override;
 
-    static QString SavesPath();
-    static void SetSavesPath(QString value);
-    static QString SavesCustomPath();
-    static void SetSavesCustomPath(QString value);
-    static QString SavesAvatarPath();
-    static void SetSavesAvatarPath(QString value);
+    static QString SavesPath() { return Read(SavesPathValue); }
+    static void SetSavesPath(QString value) { Write(SavesPathValue, std::move(value)); }
+    static QString SavesCustomPath() { return Read(SavesCustomPathValue); }
+    static void SetSavesCustomPath(QString value) { Write(SavesCustomPathValue, std::move(value)); }
+    static QString SavesAvatarPath() { return Read(SavesAvatarPathValue); }
+    static void SetSavesAvatarPath(QString value) { Write(SavesAvatarPathValue, std::move(value)); }
     static QString StorageDataPath() { return SavesAvatarPath(); }
     /// Downloaded data files, and pictures for sharing.
-    static QString SavesOtherPath();
-    static void SetSavesOtherPath(QString value);
-    static QString LevelsPath();
-    static void SetLevelsPath(QString value);
-    static QString ShippedDataPath();
-    static void SetShippedDataPath(QString value);
+    static QString SavesOtherPath() { return Read(SavesOtherPathValue); }
+    static void SetSavesOtherPath(QString value) { Write(SavesOtherPathValue, std::move(value)); }
+    static QString LevelsPath() { return Read(LevelsPathValue); }
+    static void SetLevelsPath(QString value) { Write(LevelsPathValue, std::move(value)); }
+    static QString ShippedDataPath() { return Read(ShippedDataPathValue); }
+    static void SetShippedDataPath(QString value) { Write(ShippedDataPathValue, std::move(value)); }
     /// A shipped file as the player reads its name in a sentence: left to right, in a right-to-left language too.
     static QString ShownShippedFile(const QString& name);
 
-    static QString LevelsFile();
-    static void SetLevelsFile(QString value);
-    static QString DailyFile();
-    static void SetDailyFile(QString value);
-    static QString NewLockitFile();
-    static void SetNewLockitFile(QString value);
+    static QString LevelsFile() { return Read(LevelsFileValue); }
+    static void SetLevelsFile(QString value) { Write(LevelsFileValue, std::move(value)); }
+    static QString DailyFile() { return Read(DailyFileValue); }
+    static void SetDailyFile(QString value) { Write(DailyFileValue, std::move(value)); }
+    static QString NewLockitFile() { return Read(NewLockitFileValue); }
+    static void SetNewLockitFile(QString value) { Write(NewLockitFileValue, std::move(value)); }
     /// "{0}" stands for the locale.
-    static QString OneLangLockitFile();
-    static void SetOneLangLockitFile(QString value);
+    static QString OneLangLockitFile() { return Read(OneLangLockitFileValue); }
+    static void SetOneLangLockitFile(QString value) { Write(OneLangLockitFileValue, std::move(value)); }
 
     /// The base address of the data server; empty when there is none.
-    static QString Host();
-    static void SetHost(QString value);
+    static QString Host() { return Read(HostValue); }
+    static void SetHost(QString value) { Write(HostValue, std::move(value)); }
     /// The address of the store page; empty when there is none.
-    static QString AppURL();
-    static void SetAppURL(QString value);
+    static QString AppURL() { return Read(AppURLValue); }
+    static void SetAppURL(QString value) { Write(AppURLValue, std::move(value)); }
 
     /// The name of a language's table, as in "localization_pt_BR.bin" for "pt-BR".
     static QString LockitFileOf(QString locale);
@@ -74,26 +92,9 @@ public:
     static void ClearCache();
 
 private:
-    enum Property
-    {
-        SavesPathValue,
-        SavesCustomPathValue,
-        SavesAvatarPathValue,
-        SavesOtherPathValue,
-        LevelsPathValue,
-        ShippedDataPathValue,
-        LevelsFileValue,
-        DailyFileValue,
-        NewLockitFileValue,
-        OneLangLockitFileValue,
-        HostValue,
-        AppURLValue,
-        PropertyCount
-    };
-
-    /// The value set for `property`, or else the one that `initial` computes. Outside an application, such as in
+    /// The value set for `property`, or else the one that Initialize would set. Outside an application, such as in
     /// the developer programs, every value is its initial one.
-    static QString Read(Property property, QString (*initial)());
+    static QString Read(Property property);
     static void Write(Property property, QString value);
 
     std::array<std::optional<QString>, PropertyCount> _values;
