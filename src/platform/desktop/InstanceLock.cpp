@@ -5,9 +5,12 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 
+#include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -15,6 +18,12 @@ namespace {
 // A caller sends its link as one line, and is answered with an empty one.
 constexpr qint64 MaxLineSize = 8192;
 constexpr unsigned long RetryMilliseconds = 50;
+
+[[noreturn]] void ThrowNotLockable(const QString& folder)
+{
+    throw std::runtime_error("cannot lock the data folder " + folder.toStdString() +
+                             ": the disk may be full, or the folder read-only");
+}
 
 } // namespace
 
@@ -35,13 +44,13 @@ bool InstanceLock::AcquireOrHandOver(const QString& link, std::chrono::milliseco
 {
     // The other process may be starting and not listen yet, or ending and about to let go.
     for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(RetryMilliseconds)) {
-        if (_lock.tryLock()) {
+        // Once more when the holder has gone, for it may have gone only now.
+        if (_lock.tryLock() || (IsHolderGone() && _lock.tryLock())) {
             Listen();
             return true;
         }
-        if (_lock.error() != QLockFile::LockFailedError)
-            throw std::runtime_error("cannot lock the data folder " + _folder.toStdString() +
-                                     ": the disk may be full, or the folder read-only");
+        if (_lock.error() != QLockFile::LockFailedError || IsHolderGone())
+            ThrowNotLockable(_folder);
         if (HandOver(link, deadline))
             return false;
     }
@@ -73,6 +82,17 @@ void InstanceLock::Receive(QLocalSocket& caller)
         caller.disconnectFromServer();
         LinkHandedOver.Raise(link);
     }
+}
+
+bool InstanceLock::IsHolderGone() const
+{
+    // The lock of a process that has gone is taken away by a file of its own beside it, which a full disk or a
+    // read-only folder refuses: then the lock stays, though nobody holds it.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return _lock.getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() && pid > 0 &&
+           kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool InstanceLock::HandOver(const QString& link, QDeadlineTimer deadline) const

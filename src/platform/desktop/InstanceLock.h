@@ -15,7 +15,7 @@ public:
     ~InstanceLock() override;
 
     /// True when this process now has the folder; false when another has it, and has taken the link.
-    /// Throws std::runtime_error when the other neither answers nor lets go.
+    /// Throws std::runtime_error when the other neither answers nor lets go, or when the folder takes no lock.
     bool AcquireOrHandOver(const QString& link, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     /// The game was launched again. The link is empty when that launch had none.
@@ -24,6 +24,8 @@ public:
 private:
     void Listen();
     void Receive(QLocalSocket& caller);
+    /// Whether the lock was left by a process of this machine that has gone.
+    bool IsHolderGone() const;
     bool HandOver(const QString& link, QDeadlineTimer deadline) const;
 
     QString _folder;
