@@ -150,6 +150,27 @@ TEST(FailedSave, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
     EXPECT_NE(Files::Read(path), before) << "written again without another change";
 }
 
+TEST(FailedSave, IsToldAgainAtEachLaterChangeOfASettingThatCannotBeSaved)
+{
+    SmallDisk disk(DiskKilobytes);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    GameHarness game;
+    game.Options.Folders.Data = disk.FilePath("data");
+    game.Options.Folders.Cache = disk.FilePath("data/Cache");
+    game.Start();
+
+    disk.Fill();
+    game.Tap("BtnSettings");
+    game.Tap("SwitchVibro");
+    game.WaitInRealTime([&] { return !ToldOfSaving(game).isEmpty(); });
+    ASSERT_THAT(ToldOfSaving(game), ElementsAre(SettingsOnFullDisk)) << "at the first failure";
+    // Long after the notice has gone, as for a player who comes back to the settings later.
+    game.Wait(10);
+    game.Tap("SwitchShowMove");
+    EXPECT_THAT(ToldOfSaving(game), ElementsAre(SettingsOnFullDisk, SettingsOnFullDisk)) << "at the change itself";
+}
+
 TEST(FailedSave, WithoutASavesFolderIsToldAndWrittenOnceTheFolderIsBack)
 {
     // A plain file, and a link to nowhere, where the folder should be.

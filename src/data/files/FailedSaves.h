@@ -12,8 +12,8 @@
 
 /// Writes the stores' save files, and tells the player in the window when one cannot be written: once, when a kind of
 /// save begins to fail for a reason, and again only after every file of that kind has been written since, or when
-/// something that the player has just won or paid is lost with it. The stores keep what they have in memory and write
-/// it again at their next save point.
+/// something that the player has just won, paid or chosen is lost with it. The stores keep what they have in memory and
+/// write it again at their next save point.
 class FailedSaves
 {
 public:
@@ -46,8 +46,8 @@ public:
     void Forget(const QString& path);
     /// Whether the last save of some file failed.
     bool IsFailing() const;
-    /// For the moment when the player has won or paid something: while saves of this kind fail, the player is told so
-    /// again, unless the window is telling of a failed save already.
+    /// For the moment when the player has won, paid or chosen something: while saves of this kind fail, the player is
+    /// told so again, unless the window is telling of a failed save already.
     void Remind(What what);
     /// A text that tells the player that the game is saved, or, while a save is failing, what is not saved and why.
     QString Claim(const QString& savedText) const;

@@ -81,6 +81,8 @@ void PopupSettings::BindSwitches()
     for (const Setting& setting : Settings) {
         const auto flip = [this, setting] {
             setting.Set(!setting.Get());
+            // The notice of a failed save may have gone long ago, and this change is lost with the others.
+            FailedSaves::Instance().Remind(FailedSaves::What::Settings);
             SwitchNamed(setting.Row).UpdateState(setting.Get());
             PlayButtonSound(0);
         };
