@@ -129,15 +129,21 @@ void SaveJournal::Replay()
     stream.setVersion(QDataStream::Qt_6_0);
     quint32 mark = 0;
     std::map<QString, Entry> entries;
+    const QDir folder = QFileInfo(_path).absoluteDir();
+    // The journal names only files under its own folder, so a name that leads out of it is damage, and writing there
+    // could overwrite any file of the user's.
+    bool isInside = true;
     stream >> mark;
-    while (mark == JournalMark && stream.status() == QDataStream::Ok && !stream.atEnd()) {
+    while (mark == JournalMark && stream.status() == QDataStream::Ok && !stream.atEnd() && isInside) {
         QString name;
         QByteArray content;
         stream >> name >> content;
+        const QString file = QDir::cleanPath(folder.filePath(name));
+        isInside = QDir::isRelativePath(name) && file.startsWith(folder.absolutePath() + '/');
         if (stream.status() == QDataStream::Ok)
-            entries[QFileInfo(_path).absoluteDir().filePath(name)] = {std::move(content), {}};
+            entries[file] = {std::move(content), {}};
     }
-    if (mark != JournalMark || stream.status() != QDataStream::Ok) {
+    if (mark != JournalMark || stream.status() != QDataStream::Ok || !isInside) {
         qWarning("Cannot read the journal %s", qUtf8Printable(_path));
         Files::KeepAside(_path);
         return;

@@ -3,7 +3,10 @@
 #include "platform/storage/Files.h"
 #include "support/fakes/FailingDisk.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -121,8 +124,33 @@ TEST_F(SaveJournalTest, AFileThatTheDiskRefusedIsWrittenOnceItCanBeAndToldSo)
 
 TEST_F(SaveJournalTest, ADamagedJournalIsKeptAsideAndChangesNothing)
 {
-    ASSERT_TRUE(Files::WriteAtomically(Journal, "not a journal"));
-    EXPECT_EQ(AtNextStart(), (Contents{"old first", "old second"}));
-    EXPECT_FALSE(QFile::exists(Journal));
-    EXPECT_TRUE(QFile::exists(Journal + ".damaged"));
+    // A journal that a kill left, with the second file's name turned into one as long that lies outside the folder.
+    const auto leadingOut = [this] {
+        {
+            const SaveJournal journal(Journal);
+            const FailingDisk disk(Files::WriteStep::Commit, "second.dat");
+            const SaveJournal::Together together;
+            EXPECT_TRUE(Files::WriteAtomically(Second, "new second"));
+        }
+        QByteArray bytes = Files::Read(Journal).value_or(QByteArray());
+        const auto written = [](const QString& name) {
+            QByteArray encoded;
+            QDataStream stream(&encoded, QIODevice::WriteOnly);
+            stream << name;
+            return encoded;
+        };
+        return bytes.replace(written("Saves/second.dat"), written("../Saves/sec.dat"));
+    };
+    const QString outside = QDir::cleanPath(folder.filePath("../Saves/sec.dat"));
+    for (const QByteArray& damaged : {QByteArray("not a journal"), leadingOut()}) {
+        SCOPED_TRACE(damaged.left(16).toStdString());
+        QFile::remove(Journal + ".damaged");
+        ASSERT_TRUE(Files::WriteAtomically(Journal, damaged));
+        EXPECT_EQ(AtNextStart(), (Contents{"old first", "old second"}));
+        EXPECT_FALSE(QFile::exists(Journal));
+        EXPECT_TRUE(QFile::exists(Journal + ".damaged"));
+    }
+    EXPECT_FALSE(QFile::exists(outside)) << "nothing is written outside the folder";
+    QFile::remove(outside);
+    QDir().rmdir(QFileInfo(outside).absolutePath());
 }
