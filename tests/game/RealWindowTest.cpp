@@ -77,6 +77,15 @@ protected:
         });
     }
 
+    /// The first start of a new folder: the consent is given, and the program is killed once the menu is there.
+    bool StartOnceAndKill(RealGame& game) const
+    {
+        game.Launch();
+        const bool isAccepted = AcceptConsent(game);
+        game.Kill();
+        return isAccepted;
+    }
+
     /// Repeats the mating move, from when the match is there until its win is on the disk or the time is up.
     bool Solve(RealGame& game, const Puzzle& puzzle, double seconds = 120) const
     {
@@ -215,9 +224,7 @@ TEST_F(RealWindow, KillingTheProgramLosesNothingThatWasSaved)
     QRandomGenerator random(RunLength("TAVRIN_SEED", 1));
     Rehearse(RunLength("TAVRIN_KILLS", 2) + 1);
     RealGame game(folder.path(), /*usesOpenGL=*/false);
-    game.Launch();
-    ASSERT_TRUE(AcceptConsent(game));
-    game.Kill();
+    ASSERT_TRUE(StartOnceAndKill(game));
 
     std::set<int> solved;
     for (const Puzzle& puzzle : puzzles) {
@@ -273,9 +280,7 @@ TEST_F(RealWindow, AKillRightAfterPayingKeysNeverLeavesTheLevelShut)
         SCOPED_TRACE(delay);
         QTemporaryDir data;
         RealGame game(data.path(), /*usesOpenGL=*/false);
-        game.Launch();
-        ASSERT_TRUE(AcceptConsent(game));
-        game.Kill();
+        ASSERT_TRUE(StartOnceAndKill(game));
         int number = 0;
         {
             GameHarness wallet;
@@ -457,9 +462,7 @@ TEST_F(RealWindow, AKillInAFreeGameLosesNoMoreThanTheMoveInPlay)
             clicks.emplace_back(player.PointOf(from), player.PointOf(to));
     }
     RealGame game(folder.path(), /*usesOpenGL=*/false);
-    game.Launch();
-    ASSERT_TRUE(AcceptConsent(game));
-    game.Kill();
+    ASSERT_TRUE(StartOnceAndKill(game));
 
     game.Launch(link);
     ASSERT_TRUE(RealGame::Await([&] { return game.HasLogged("[DeepLink] UIBase  = 0"); }, 60));
@@ -552,9 +555,7 @@ TEST_F(RealWindow, AKillAfterAFirstWinFindsItPaidInFullOrNotWonAtAll)
         QTemporaryDir data;
         RealGame game(data.path(), /*usesOpenGL=*/false);
         game.UseSettings("development = true");
-        game.Launch();
-        ASSERT_TRUE(AcceptConsent(game));
-        game.Kill();
+        ASSERT_TRUE(StartOnceAndKill(game));
         const Wallet before = WalletIn(data.path());
 
         game.Launch(puzzle.Link);
@@ -593,9 +594,7 @@ TEST_F(RealWindow, AKillAfterADailyWinFindsTheDayAndItsRewardTogether)
         QTemporaryDir data;
         RealGame game(data.path(), /*usesOpenGL=*/false);
         game.UseSettings("development = true");
-        game.Launch();
-        ASSERT_TRUE(AcceptConsent(game));
-        game.Kill();
+        ASSERT_TRUE(StartOnceAndKill(game));
         const Wallet before = WalletIn(data.path());
         ASSERT_TRUE(Files::WriteAtomically(data.filePath("Saves/Other/daily.bin"), dailyList));
 
