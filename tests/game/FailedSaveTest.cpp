@@ -50,17 +50,28 @@ QString LeavingText(GameHarness& game)
     return text;
 }
 
+/// A game whose data folder lies on a real disk of a few megabytes, which a test may fill.
+class FailedSaveOnASmallDisk : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "no small disk can be mounted here";
+        game.Options.Folders.Data = disk.FilePath("data");
+        game.Options.Folders.Cache = disk.FilePath("data/Cache");
+        game.Start();
+    }
+
+    SmallDisk disk{DiskKilobytes};
+    const LogWatch log;
+    GameHarness game;
+};
+
 } // namespace
 
-TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
+TEST_F(FailedSaveOnASmallDisk, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
 {
-    SmallDisk disk(DiskKilobytes);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no small disk can be mounted here";
-    GameHarness game;
-    game.Options.Folders.Data = disk.FilePath("data");
-    game.Options.Folders.Cache = disk.FilePath("data/Cache");
-    game.Start();
     MatchPlayer player(game);
     const LevelList levels = LevelManager::Instance().LevelListOtherLight;
     const Wallet before = Wallet::Now();
@@ -92,23 +103,15 @@ TEST(FailedSave, OnAFullDiskIsToldOnceAndWrittenAgainOnceThereIsRoom)
     EXPECT_THAT(ToldOfSaving(game), UnorderedElementsAre(SettingsOnFullDisk, ProgressOnFullDisk, WalletOnFullDisk));
 }
 
-TEST(FailedSave, IsToldAgainAtAWinAndAPaymentWithItsRealReasonInTheLog)
+TEST_F(FailedSaveOnASmallDisk, IsToldAgainAtAWinAndAPaymentWithItsRealReasonInTheLog)
 {
-    SmallDisk disk(DiskKilobytes);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no small disk can be mounted here";
-    const LogWatch log;
-    GameHarness game;
-    game.Options.Folders.Data = disk.FilePath("data");
-    game.Options.Folders.Cache = disk.FilePath("data/Cache");
-    game.Start();
     MatchPlayer player(game);
     const LevelList levels = LevelManager::Instance().LevelListOtherLight;
 
     disk.Fill();
     player.Open(levels.at(0));
     game.Wait(5);
-    const auto told = [&game](const char* text) { return ToldOfSaving(game).count(text); };
+    const auto told = [this](const char* text) { return ToldOfSaving(game).count(text); };
     ASSERT_EQ(told(ProgressOnFullDisk), 1) << "by the start of the level";
     player.Win();
     EXPECT_EQ(told(ProgressOnFullDisk), 2) << "by the win";
@@ -126,15 +129,8 @@ TEST(FailedSave, IsToldAgainAtAWinAndAPaymentWithItsRealReasonInTheLog)
     EXPECT_EQ(log.Count("Unknown error"), 0);
 }
 
-TEST(FailedSave, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
+TEST_F(FailedSaveOnASmallDisk, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
 {
-    SmallDisk disk(DiskKilobytes);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no small disk can be mounted here";
-    GameHarness game;
-    game.Options.Folders.Data = disk.FilePath("data");
-    game.Options.Folders.Cache = disk.FilePath("data/Cache");
-    game.Start();
     const QString path = game.DataPath("preferences.json");
     const auto before = Files::Read(path);
 
@@ -150,15 +146,8 @@ TEST(FailedSave, ASettingThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
     EXPECT_NE(Files::Read(path), before) << "written again without another change";
 }
 
-TEST(FailedSave, IsToldAgainAtEachLaterChangeOfASettingThatCannotBeSaved)
+TEST_F(FailedSaveOnASmallDisk, IsToldAgainAtEachLaterChangeOfASettingThatCannotBeSaved)
 {
-    SmallDisk disk(DiskKilobytes);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no small disk can be mounted here";
-    GameHarness game;
-    game.Options.Folders.Data = disk.FilePath("data");
-    game.Options.Folders.Cache = disk.FilePath("data/Cache");
-    game.Start();
 
     disk.Fill();
     game.Tap("BtnSettings");
