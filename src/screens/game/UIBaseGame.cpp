@@ -33,8 +33,7 @@ void UIBaseGame::FillUIElementsInfo()
 {
     BtnShare->setVisible(true);
     txtPriceHelp->SetText(QString::number(HintPrice()));
-    LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::SetPlayerName);
-    // The score's caption is a text as well, which would otherwise stay in the language that the match began in.
+    // The name and the score's caption, which would otherwise stay in the language that the match began in.
     LocalizationManager->LockitUpdated.Subscribe(this, &UIBaseGame::UpdateUserInfo);
     GameServiceManager::Instance().CompleteAutorization.Subscribe(this, &UIBaseGame::UpdateUserInfo);
     UIManager->PopupOpened.Subscribe(this, &UIBaseGame::DisableInput);
